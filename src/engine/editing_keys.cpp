@@ -1,0 +1,131 @@
+#include "engine.h"
+#include "key_ops.h"
+#include "number_text.h"
+
+namespace cenke {
+
+namespace {
+
+void trim(std::string& text) {
+    if (!text.empty()) text.pop_back();
+}
+
+// The running result, shortened by one character, becomes the number being edited.
+void accumulatorToEntry(CalcState& s) {
+    trim(s.accumulator);
+    s.entry = s.accumulator;
+    s.accumulator.clear();
+    s.loadAccumulator = 1;
+}
+
+// Whether ＋/－ works on the keyed number (true) or on the running result (false).
+bool signTargetsEntry(const CalcState& s) {
+    const std::string& last = s.lastAction;
+    if (last == "数字" || last == "退位" || last == "调M" || last == "调G") return true;
+    if (last == "根号") return s.subAction == "数根";
+    if (last == "分母") return s.subAction == "数分";
+    return false;
+}
+
+}  // namespace
+
+namespace ops {
+
+void backspace(CalcState& s) {
+    s.stepMark = "空";
+    s.rawCaptured = 0;
+    const std::string last = s.lastAction;
+    if (last == "启动") {
+        s.displayText = "0.";
+        return;
+    }
+    if (last == "数字") {
+        trim(s.entry);
+    } else if (last == "运算" || last == "等于" || last == "百分") {
+        accumulatorToEntry(s);
+        s.pendingOp = 0;
+    } else if (last == "根号" || last == "分母") {
+        const char* onEntry = last == "根号" ? "数根" : "数分";
+        if (s.subAction == onEntry) {
+            trim(s.entry);
+        } else {
+            accumulatorToEntry(s);
+            s.pendingOp = 0;
+        }
+        if (last == "分母") s.fractionBase.clear();
+        s.subAction = "0";
+    } else if (last == "退位") {
+        trim(s.entry);
+        if (s.entry.empty() && s.accumulator.empty()) {
+            s.loadAccumulator = 1;
+            s.lastAction = "启动";
+            s.displayText = "0.";
+            return;
+        }
+        if (s.entry.empty()) {
+            s.entry = s.accumulator;
+            s.lastAction = "运算";
+            s.subAction = "0";
+            s.displayText = s.entry;
+            return;
+        }
+    } else if (last == "M加" || last == "M减") {
+        accumulatorToEntry(s);
+    } else if (last == "调M" || last == "调G") {
+        trim(s.entry);
+        s.subAction = "0";
+    }
+    s.lastAction = "退位";
+    s.displayText = s.entry;
+}
+
+void changeSign(CalcState& s) {
+    s.stepMark = "空";
+    s.rawCaptured = 0;
+    if (s.lastAction == "启动") {
+        s.displayText = "0.";
+        return;
+    }
+    std::string& target = signTargetsEntry(s) ? s.entry : s.accumulator;
+    const double v = toNumber(target);
+    if (isPositive(v)) {
+        target.insert(0, "-");
+    } else if (isNegative(v)) {
+        target.erase(0, 1);
+    } else {
+        return;
+    }
+    s.displayText = target;
+}
+
+}  // namespace ops
+
+std::string clearEntry(CalcState& s) {
+    CalcState fresh;
+    fresh.memory = s.memory;
+    fresh.grandTotal = s.grandTotal;
+    fresh.numerator = s.numerator;
+    fresh.decimalSetting = s.decimalSetting;
+    fresh.roundingMode = s.roundingMode;
+    // The fields CE does not reset keep their values too.
+    fresh.savedOperatorSymbol = s.savedOperatorSymbol;
+    fresh.exSavedEntry = s.exSavedEntry;
+    fresh.exSavedAccumulator = s.exSavedAccumulator;
+    fresh.exSavedOperator = s.exSavedOperator;
+    s = fresh;
+    return s.displayText;
+}
+
+std::string allClear(CalcState& s) {
+    clearEntry(s);
+    s.memory.clear();
+    s.grandTotal.clear();
+    return s.displayText;
+}
+
+std::string resetEngine(CalcState& s) {
+    s = CalcState{};
+    return s.displayText;
+}
+
+}  // namespace cenke

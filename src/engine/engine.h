@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc_state.h"
+#include "messages.h"
+
+namespace cenke {
+
+// Every field back to its initial value; returns "0.".
+std::string resetEngine(CalcState& s);
+
+// AC: back to the start, keeping the numerator and the two selectors. Returns "0.".
+std::string allClear(CalcState& s);
+
+// CE: like AC, but the memory and the grand total are kept too. Returns "0.".
+std::string clearEntry(CalcState& s);
+
+// Runs the key named by `key` (a KeyText, compared byte for byte) and returns the text to
+// show. A text that is no key changes nothing and returns the empty text. A division by
+// zero is reported to `messages` before the operation goes on.
+std::string pressKey(CalcState& s, std::string_view key, MessageSink& messages);
+
+// The keys that pressKey knows, in dispatch order.
+bool isKeyText(std::string_view key);
+
+// The two-deep record of calculation steps that EX steps back through; run after the
+// engine call of the operator, equals and percent keys.
+void recordStep(CalcState& s);
+
+// Texts of the symbol label and of the hint label. hintText adds equals and percent
+// results to the grand total, so it runs once per key, after symbolText.
+std::string symbolText(CalcState& s);
+std::string hintText(CalcState& s);
+
+std::string numeratorCaption(const CalcState& s);
+
+// Building blocks shared by the calculating keys.
+void combine(CalcState& s, MessageSink& messages);
+void scaleAdd2(CalcState& s, std::string& value);
+void adoptOperator(CalcState& s, bool keepPreviousSymbol);
+
+}  // namespace cenke

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace cenke {
+
+// Which dialog a report asks for: the calculator's own skinned MessageDialog, or the
+// toolkit's standard message box (used for the reciprocal of a zero accumulator).
+enum class DialogKind { Skinned, Standard };
+
+struct EngineMessage {
+    std::string title;
+    std::string text;
+    DialogKind dialog = DialogKind::Skinned;
+
+    bool operator==(const EngineMessage&) const = default;
+};
+
+inline constexpr const char* kDivideByZeroTitle = "错误！";
+inline constexpr const char* kDivideByZeroText = "注意！被除数不能为0！";
+
+// Supplied by the caller of the engine. Called synchronously, before the key operation
+// goes on, so a desktop program can show a modal dialog right there.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void showMessage(const EngineMessage& message) = 0;
+};
+
+// For callers that have nowhere to show messages.
+class IgnoreMessages final : public MessageSink {
+public:
+    void showMessage(const EngineMessage&) override {}
+};
+
+}  // namespace cenke

@@ -1,0 +1,114 @@
+#include "build_settings.h"
+#include "key_ops.h"
+
+namespace cenke::ops {
+
+namespace {
+
+// Clears what the previous key left so that this key starts a new number, or a new
+// calculation, as the previous key requires.
+void prepareForNumber(CalcState& s) {
+    const std::string& last = s.lastAction;
+    if (last == "运算") {
+        s.entry.clear();
+        s.constantMark = "0";
+    } else if (last == "等于") {
+        if (s.operatorSymbol == s.previousOperatorSymbol) {
+            s.constantOperand = s.accumulator;
+            s.constantMark = "符号加等号";
+        }
+        s.pendingOp = 0;
+        s.loadAccumulator = 1;
+        s.accumulator.clear();
+        s.entry.clear();
+        s.subAction = "0";
+    } else if (last == "百分" || last == "M加" || last == "M减") {
+        s.pendingOp = 0;
+        s.loadAccumulator = 1;
+        s.accumulator.clear();
+        s.entry.clear();
+    } else if (last == "根号") {
+        if (s.subAction == "等根") {
+            s.loadAccumulator = 1;
+            s.pendingOp = 0;
+            s.accumulator.clear();
+            s.entry.clear();
+        } else if (s.subAction == "数根") {
+            s.entry.clear();
+        }
+        s.subAction = "0";
+    } else if (last == "分母") {
+        if (s.subAction == "数分") {
+            s.entry.clear();
+        } else {
+            s.loadAccumulator = 1;
+            s.accumulator.clear();
+            s.entry.clear();
+        }
+        s.fractionBase.clear();
+        s.subAction = "0";
+    } else if (last == "调M") {
+        s.entry.clear();
+        s.subAction = "0";
+    } else if (last == "调G") {
+        s.entry.clear();
+    }
+}
+
+void appendKey(CalcState& s, std::string_view key, bool fractionRules) {
+    std::string& e = s.entry;
+    const std::size_t length = e.size();
+    if (key == "0") {
+        if (e.empty()) {
+            e = "0.";
+        } else if (length <= 19) {
+            e += '0';
+        }
+    } else if (key == "00") {
+        if (e == "0") return;
+        if (e.empty()) {
+            e = "0.";
+        } else if (length <= 18) {
+            e += "00";
+        } else if (length == 19) {
+            e += '0';
+        }
+    } else if (key == ".") {
+        if (e.empty()) {
+            e = "0.";
+        } else if (length <= 19) {
+            if (e.find('.') == std::string::npos) {
+                e += '.';
+            } else if (fractionRules && e == build::kEasterEggFirstTrigger) {
+                e += '.';
+            }
+        }
+    } else if (length <= 19) {  // "1".."9"
+        if (e == "0") return;
+        e += key;
+        if (fractionRules && e == build::kEasterEggSecondTrigger) e = build::kAuthorCredit;
+    }
+}
+
+}  // namespace
+
+void numberEntry(CalcState& s, std::string_view key) {
+    s.exStep = 0;
+    s.stepMark = "空";
+    s.rawCaptured = 0;
+    prepareForNumber(s);
+
+    const std::size_t length = s.entry.size();
+    const std::size_t point = s.entry.find('.');
+    if (point == std::string::npos) {
+        const std::size_t limit = key == "." ? 13 : 12;
+        if (length <= limit) appendKey(s, key, false);
+    } else if (point + 1 >= 2 && point + 1 <= 14) {
+        appendKey(s, key, true);
+    }
+
+    s.lastAction = "数字";
+    s.displayText = s.entry;
+}
+
+}  // namespace cenke::ops

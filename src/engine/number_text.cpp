@@ -1,0 +1,129 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace cenke {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits with at most one point, then an optional exponent. The sign is checked by the caller.
+bool isPlainNumber(std::string_view t) {
+    std::size_t i = 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i])) {
+            ++digits;
+        } else if (t[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i == t.size()) return true;
+    if (t[i] != 'e' && t[i] != 'E') return false;
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i == t.size()) return false;
+    for (; i < t.size(); ++i) {
+        if (!isDigit(t[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+double toNumber(std::string_view text) {
+    std::string_view body = text;
+    bool negative = false;
+    if (!body.empty() && body.front() == '-') {
+        negative = true;
+        body.remove_prefix(1);
+    }
+    double value = 0.0;
+    if (body == "inf") {
+        value = HUGE_VAL;
+    } else if (body == "nan") {
+        value = std::nan("");
+    } else if (isPlainNumber(body)) {
+        // strtod needs a terminated string and copes with "5." as well as exponents.
+        std::string copy(body);
+        value = std::strtod(copy.c_str(), nullptr);
+    } else {
+        return 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string toText(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (value == 0.0) return "0";
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    std::string text(buffer);
+    if (text == "-0") return "0";
+    return text;
+}
+
+bool isNonFiniteText(std::string_view text) {
+    return text == "inf" || text == "-inf" || text == "nan";
+}
+
+std::string plainDecimal(std::string_view text) {
+    const auto e = text.find_first_of("eE");
+    if (e == std::string_view::npos) return std::string(text);
+
+    std::string_view mantissa = text.substr(0, e);
+    int exponent = 0;
+    std::string_view exp = text.substr(e + 1);
+    if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
+    std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+
+    std::string sign;
+    if (!mantissa.empty() && mantissa.front() == '-') {
+        sign = "-";
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    int pointAt = static_cast<int>(mantissa.size());  // digits before the point
+    for (char c : mantissa) {
+        if (c == '.') {
+            pointAt = static_cast<int>(digits.size());
+        } else {
+            digits += c;
+        }
+    }
+    pointAt += exponent;
+    if (pointAt <= 0) {
+        digits.insert(0, static_cast<std::size_t>(-pointAt), '0');
+        pointAt = 0;
+    } else if (pointAt > static_cast<int>(digits.size())) {
+        digits.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
+    }
+    std::string whole = digits.substr(0, static_cast<std::size_t>(pointAt));
+    std::string fraction = digits.substr(static_cast<std::size_t>(pointAt));
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (whole.empty()) whole = "0";
+    return fraction.empty() ? sign + whole : sign + whole + "." + fraction;
+}
+
+int gbkLength(std::string_view utf8) {
+    int length = 0;
+    for (unsigned char c : utf8) {
+        if (c < 0x80) {
+            length += 1;
+        } else if ((c & 0xC0) != 0x80) {
+            length += 2;  // lead byte of a multi-byte character
+        }
+    }
+    return length;
+}
+
+}  // namespace cenke

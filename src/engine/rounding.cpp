@@ -1,0 +1,205 @@
+#include "rounding.h"
+
+#include <array>
+#include <cmath>
+
+#include "number_text.h"
+
+namespace cenke {
+
+namespace {
+
+constexpr std::array<double, 7> kUnit = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};
+
+struct Point {
+    bool present = false;
+    std::size_t index = 0;    // 0-based index of "."
+    std::size_t decimals = 0;  // digits after the point
+};
+
+Point findPoint(std::string_view t) {
+    const auto at = t.find('.');
+    if (at == std::string_view::npos) return {};
+    return {true, at, t.size() - at - 1};
+}
+
+std::string zeros(std::size_t count) { return std::string(count, '0'); }
+
+// "-0", "-0.00": a rounding that reaches zero shows no sign.
+std::string withoutNegativeZero(std::string text) {
+    if (!text.empty() && text.front() == '-' &&
+        text.find_first_not_of("0.", 1) == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+// Adds one to the last digit of a run of decimal digits.
+void incrementDigits(std::string& digits) {
+    for (auto i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(0, "1");
+}
+
+// The decimal-place count of a setting code, or -1 for F and Add2.
+int fixedPlaces(std::string_view decimalSetting) {
+    if (decimalSetting.size() == 1 && decimalSetting[0] >= '2' && decimalSetting[0] <= '8') {
+        return decimalSetting[0] - '2';
+    }
+    return -1;
+}
+
+std::string roundToPlaces(std::string_view t, std::string_view mode, int n) {
+    if (mode == "1") return formatFixed(toNumber(t), n);
+    if (mode == "2") {
+        const Point p = findPoint(t);
+        if (p.present && p.decimals > static_cast<std::size_t>(n)) return bumpAway(t, n);
+        return padDecimals(t, n);
+    }
+    if (mode == "3") return cutDecimals(t, n);
+    return std::string(t);
+}
+
+std::string roundAdd2(const CalcState& s, std::string_view t, std::string_view mode) {
+    // The "0." that an empty accumulator was given for the rounding: 0.00 in every mode.
+    if (s.loadAccumulator == 1 && t == "0.") return "0.00";
+
+    const Point p = findPoint(t);
+    if (!p.present) return std::string(t) + ".00";
+    if (p.decimals == 1) return std::string(t) + "0";
+    if (mode == "1") return formatFixed(toNumber(t), 2);
+    if (mode == "2") {
+        if (p.decimals == 0) return formatFixed(toNumber(t), 2);
+        if (p.decimals == 2) return std::string(t);
+        return bumpAway(t, 2);
+    }
+    if (mode == "3") {
+        if (p.decimals == 0) return std::string(t);
+        return std::string(t.substr(0, p.index + 3));
+    }
+    return std::string(t);
+}
+
+}  // namespace
+
+std::string formatFixed(double value, int n) {
+    if (!std::isfinite(value)) return toText(value);
+    std::string text = plainDecimal(toText(value));
+    std::string sign;
+    if (!text.empty() && text.front() == '-') {
+        sign = "-";
+        text.erase(0, 1);
+    }
+    const Point p = findPoint(text);
+    std::string whole = p.present ? text.substr(0, p.index) : text;
+    std::string fraction = p.present ? text.substr(p.index + 1) : std::string();
+    const auto places = static_cast<std::size_t>(n);
+    if (fraction.size() <= places) {
+        fraction += zeros(places - fraction.size());
+    } else {
+        const bool roundUp = fraction[places] >= '5';
+        fraction.resize(places);
+        if (roundUp) {
+            std::string digits = whole + fraction;
+            incrementDigits(digits);
+            whole = digits.substr(0, digits.size() - places);
+            fraction = digits.substr(digits.size() - places);
+        }
+    }
+    return withoutNegativeZero(sign + (n == 0 ? whole : whole + "." + fraction));
+}
+
+std::string padDecimals(std::string_view t, int n) {
+    const Point p = findPoint(t);
+    const auto places = static_cast<std::size_t>(n);
+    if (!p.present) return n == 0 ? std::string(t) : std::string(t) + "." + zeros(places);
+    if (n == 0) return withoutNegativeZero(std::string(t.substr(0, p.index)));
+    return std::string(t) + zeros(places > p.decimals ? places - p.decimals : 0);
+}
+
+std::string cutDecimals(std::string_view t, int n) {
+    const Point p = findPoint(t);
+    const auto places = static_cast<std::size_t>(n);
+    if (!p.present || p.decimals <= places) return padDecimals(t, n);
+    if (n == 0) return withoutNegativeZero(std::string(t.substr(0, p.index)));
+    return withoutNegativeZero(std::string(t.substr(0, p.index + 1 + places)));
+}
+
+std::string bumpAway(std::string_view t, int n) {
+    const Point p = findPoint(t);
+    std::string_view kept = t;
+    if (p.present) kept = t.substr(0, n == 0 ? p.index : p.index + 1 + static_cast<std::size_t>(n));
+    const double head = toNumber(kept);
+    const bool negative = !t.empty() && t.front() == '-';
+    return toText(negative ? head - kUnit[static_cast<std::size_t>(n)]
+                           : head + kUnit[static_cast<std::size_t>(n)]);
+}
+
+void roundResult(CalcState& s) {
+    if (s.rawCaptured == 0) {
+        if (!s.accumulator.empty()) {
+            s.rawResult = s.accumulator;
+            const auto at = s.rawResult.find('.');
+            s.rawPointPos = at == std::string::npos ? -1 : static_cast<int>(at) + 1;
+            s.rawLength = static_cast<int>(s.rawResult.size());
+        } else if (s.loadAccumulator == 1) {
+            s.accumulator = "0.";
+            s.rawResult = "0.";
+            s.rawPointPos = 2;
+            s.rawLength = 2;
+        }
+        s.rawCaptured = 1;
+    }
+
+    const std::string& raw = s.rawResult;
+    if (s.decimalSetting == "1" || isNonFiniteText(raw)) {
+        s.roundedText = raw;
+    } else {
+        const std::string t = plainDecimal(raw);
+        const int n = fixedPlaces(s.decimalSetting);
+        if (n >= 0) {
+            s.roundedText = roundToPlaces(t, s.roundingMode, n);
+        } else if (s.decimalSetting == "9") {
+            s.roundedText = roundAdd2(s, t, s.roundingMode);
+        } else {
+            s.roundedText = raw;
+        }
+    }
+    s.accumulator = s.roundedText;
+    s.displayText = s.accumulator;
+}
+
+std::string roundingCaption(std::string_view roundingMode) {
+    if (roundingMode == "1") return "5/4";
+    if (roundingMode == "2") return "UP";
+    if (roundingMode == "3") return "CUT";
+    return "";
+}
+
+std::string decimalCaption(std::string_view decimalSetting) {
+    if (decimalSetting == "1") return "F";
+    if (decimalSetting == "9") return "Add2";
+    const int n = fixedPlaces(decimalSetting);
+    return n >= 0 ? std::to_string(n) : "";
+}
+
+std::string roundingCodeForCaption(std::string_view caption) {
+    for (const char* code : {"1", "2", "3"}) {
+        if (roundingCaption(code) == caption) return code;
+    }
+    return "";
+}
+
+std::string decimalCodeForCaption(std::string_view caption) {
+    for (const char* code : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+        if (decimalCaption(code) == caption) return code;
+    }
+    return "";
+}
+
+}  // namespace cenke

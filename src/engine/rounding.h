@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc_state.h"
+
+namespace cenke {
+
+// `value` with exactly n decimals (no point for n = 0), rounded half up, away from zero, on the
+// decimal digits of its 15-digit text: 2.675 -> "2.68", -2.5 -> "-3" at no decimals.
+std::string formatFixed(double value, int n);
+
+// Pads t to n decimals; with a point and n = 0, its whole part.
+std::string padDecimals(std::string_view t, int n);
+
+// Drops the decimals beyond n without rounding; pads like padDecimals otherwise.
+std::string cutDecimals(std::string_view t, int n);
+
+// Cuts t to n decimals and moves it one unit of the last kept place away from zero.
+// The sum is written plainly, without padding: 3.191 at two decimals gives "3.2".
+std::string bumpAway(std::string_view t, int n);
+
+// Rounds `accumulator` in place by the rounding mode and the decimal setting and shows it.
+// Re-rounds the stored unrounded result while `rawCaptured` is 1.
+void roundResult(CalcState& s);
+
+std::string roundingCaption(std::string_view roundingMode);
+std::string decimalCaption(std::string_view decimalSetting);
+
+// The codes behind the captions ("UP" -> "2", "Add2" -> "9"); empty for an unknown caption.
+std::string roundingCodeForCaption(std::string_view caption);
+std::string decimalCodeForCaption(std::string_view caption);
+
+}  // namespace cenke

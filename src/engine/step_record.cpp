@@ -1,0 +1,192 @@
+#include "engine.h"
+#include "key_ops.h"
+
+namespace cenke {
+
+namespace {
+
+void shiftRecord(CalcState& s, const std::string& result, const std::string& op) {
+    s.priorStepResult = s.stepResult;
+    s.priorStepOperator = s.stepOperator;
+    s.stepResult = result;
+    s.stepOperator = op;
+}
+
+void setPendingFrom(CalcState& s, const std::string& symbol) {
+    const int code = ops::operatorCode(symbol);
+    if (code != 0) s.pendingOp = code;
+}
+
+// A refused division leaves the "0." divisor in the entry with "÷" still waiting.
+bool divisionWasRefused(const CalcState& s) { return s.pendingOp == 4 && s.entry == "0."; }
+
+void dropOneStep(CalcState& s) {
+    s.stepResult = s.priorStepResult;
+    s.stepOperator = s.priorStepOperator;
+    s.priorStepResult.clear();
+    s.priorStepOperator.clear();
+}
+
+void saveForRedo(CalcState& s, const std::string& op) {
+    s.exSavedAccumulator = s.accumulator;
+    s.exSavedEntry = s.entry;
+    s.exSavedOperator = op;
+}
+
+void backToStart(CalcState& s) {
+    s.lastAction = "启动";
+    s.loadAccumulator = 1;
+    s.pendingOp = 0;
+    s.accumulator.clear();
+    s.entry.clear();
+    s.displayText = "0.";
+    dropOneStep(s);
+}
+
+void backOneStep(CalcState& s) {
+    s.accumulator = s.priorStepResult;
+    s.entry = s.accumulator;
+    s.lastAction = "运算";
+    s.displayText = s.accumulator;
+    dropOneStep(s);
+    s.lastOperatorKey = s.stepOperator;
+    setPendingFrom(s, s.stepOperator);
+}
+
+void restoreSaved(CalcState& s, const char* lastAction) {
+    s.accumulator = s.exSavedAccumulator;
+    s.entry = s.exSavedEntry;
+    s.lastAction = lastAction;
+    s.displayText = s.accumulator;
+}
+
+void redo(CalcState& s) {
+    const int step = s.exStep;
+    s.exStep = 0;
+    switch (step) {
+        case 1:
+        case 2:
+            s.lastAction = "数字";
+            s.entry = s.exSavedEntry;
+            s.displayText = s.entry;
+            break;
+        case 3:
+            s.loadAccumulator = 0;
+            restoreSaved(s, "运算");
+            shiftRecord(s, s.accumulator, s.lastOperatorKey);
+            s.lastOperatorKey = s.exSavedOperator;
+            setPendingFrom(s, s.exSavedOperator);
+            break;
+        case 4:
+            restoreSaved(s, "运算");
+            shiftRecord(s, s.accumulator, s.exSavedOperator);
+            s.lastOperatorKey = s.exSavedOperator;
+            setPendingFrom(s, s.exSavedOperator);
+            break;
+        case 5:
+            s.loadAccumulator = 0;
+            restoreSaved(s, "等于");
+            shiftRecord(s, s.accumulator, "＝");
+            break;
+        case 6:
+            restoreSaved(s, "等于");
+            shiftRecord(s, s.accumulator, s.exSavedOperator);
+            break;
+        case 7:
+            restoreSaved(s, "百分");
+            shiftRecord(s, s.accumulator, s.exSavedOperator);
+            break;
+        default:
+            break;
+    }
+}
+
+void stepBack(CalcState& s) {
+    const std::string last = s.lastAction;
+    if (last == "启动") {
+        s.displayText = "0.";
+    } else if (last == "数字") {
+        s.exSavedEntry = s.entry;
+        if (s.loadAccumulator == 1 && s.accumulator.empty()) {
+            s.lastAction = "启动";
+            s.entry.clear();
+            s.exStep = 1;
+            s.displayText = "0.";
+        } else {
+            s.entry = s.stepResult;
+            s.exStep = 2;
+            s.displayText = s.entry;
+            s.lastAction = "运算";
+        }
+    } else if (last == "运算" || last == "等于") {
+        const bool operatorStep = last == "运算";
+        saveForRedo(s, operatorStep ? s.lastOperatorKey : "＝");
+        if (s.priorStepResult == "0.") {
+            backToStart(s);
+            s.exStep = operatorStep ? 3 : 5;
+        } else {
+            backOneStep(s);
+            s.exStep = operatorStep ? 4 : 6;
+        }
+    } else if (last == "百分") {
+        saveForRedo(s, "％");
+        backOneStep(s);
+        s.exStep = 7;
+    }
+}
+
+}  // namespace
+
+void recordStep(CalcState& s) {
+    const std::string& last = s.lastAction;
+    if (last == "运算") {
+        if (divisionWasRefused(s)) return;
+        if (s.stepMark == "运") {
+            s.stepOperator = s.lastOperatorKey;
+        } else {
+            shiftRecord(s, s.accumulator, s.lastOperatorKey);
+            s.stepMark = "运";
+        }
+    } else if (last == "等于") {
+        if (divisionWasRefused(s)) return;
+        if (s.percentMark == "等") {
+            s.percentMark = "空";
+        } else if (s.stepOperator == "%") {
+        } else if (s.stepMark == "等") {
+            if (s.priorStepResult != "0.") {
+                s.priorStepResult = s.stepResult;
+                s.stepResult = s.accumulator;
+            }
+        } else {
+            shiftRecord(s, s.accumulator, "＝");
+            s.stepMark = "等";
+        }
+    } else if (last == "百分") {
+        adoptOperator(s, false);
+        if (divisionWasRefused(s)) return;
+        if (s.percentMark == "百") {
+            s.percentMark = "空";
+        } else if (s.stepOperator == "＝") {
+        } else if (s.stepMark == "百") {
+            s.priorStepResult = s.stepResult;
+            s.stepResult = s.accumulator;
+        } else {
+            shiftRecord(s, s.accumulator, "%");
+            s.stepMark = "百";
+        }
+    }
+}
+
+namespace ops {
+
+void stepBackOrForward(CalcState& s) {
+    if (s.exStep != 0) {
+        redo(s);
+    } else {
+        stepBack(s);
+    }
+}
+
+}  // namespace ops
+
+}  // namespace cenke
