@@ -14,9 +14,13 @@ bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys)
     return false;
 }
 
-bool recordsStep(std::string_view key) { return isOneOf(key, {"＋", "－", "×", "÷", "＝", "％"}); }
+bool recordsStep(std::string_view key) {
+    return isOneOf(key, {"＋", "－", "×", "÷", "＝", "％"});
+}
 
-bool setsSymbolInMainMode(std::string_view key) { return !isOneOf(key, {"＋/－", "5/4", "..."}); }
+bool setsSymbolInMainMode(std::string_view key) {
+    return !isOneOf(key, {"＋/－", "5/4", "..."});
+}
 
 bool setsHintInMainMode(std::string_view key) {
     return isOneOf(key, {"＝", "％", "M＋", "M－", "MRC", "GT", "AC"});
@@ -30,7 +34,9 @@ std::string runEngine(CalcState& s, std::string_view key, MessageSink& messages)
 
 }  // namespace
 
-bool isButtonKey(std::string_view key) { return key == "AC" || key == "CE" || isKeyText(key); }
+bool isButtonKey(std::string_view key) {
+    return key == "AC" || key == "CE" || isKeyText(key);
+}
 
 KeySound soundForKey(std::string_view key) {
     if (key == "." || (key.size() == 1 && key[0] >= '0' && key[0] <= '9') || key == "00") {

@@ -23,10 +23,10 @@ struct KeyButtonResult {
     bool stepRecorded = false;
     std::optional<std::string> symbol;
     std::optional<std::string> hint;
-    std::optional<std::string> roundingCaption;  // caption of `舍入`
-    std::optional<std::string> decimalCaption;   // caption of `位数`
-    std::optional<std::string> numeratorCaption; // caption of `子`
-    std::optional<std::string> conversionAfter;  // new text of `换算后标签`
+    std::optional<std::string> roundingCaption;   // caption of `舍入`
+    std::optional<std::string> decimalCaption;    // caption of `位数`
+    std::optional<std::string> numeratorCaption;  // caption of `子`
+    std::optional<std::string> conversionAfter;   // new text of `换算后标签`
     bool refreshConversion = false;
 };
 

@@ -22,14 +22,14 @@ inline constexpr const char* kDivideByZeroText = "注意！被除数不能为0�
 // Supplied by the caller of the engine. Called synchronously, before the key operation
 // goes on, so a desktop program can show a modal dialog right there.
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     virtual void showMessage(const EngineMessage& message) = 0;
 };
 
 // For callers that have nowhere to show messages.
 class IgnoreMessages final : public MessageSink {
-public:
+  public:
     void showMessage(const EngineMessage&) override {}
 };
 

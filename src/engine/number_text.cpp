@@ -9,7 +9,9 @@ namespace cenke {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Digits with at most one point, then an optional exponent. The sign is checked by the caller.
 bool isPlainNumber(std::string_view t) {

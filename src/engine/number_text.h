@@ -17,9 +17,15 @@ std::string toText(double value);
 
 // A magnitude of at most 1e-7 counts as zero.
 inline constexpr double kZeroBand = 1e-7;
-inline bool isPositive(double v) { return v > kZeroBand; }
-inline bool isNegative(double v) { return v < -kZeroBand; }
-inline bool isZeroLike(double v) { return !isPositive(v) && !isNegative(v); }
+inline bool isPositive(double v) {
+    return v > kZeroBand;
+}
+inline bool isNegative(double v) {
+    return v < -kZeroBand;
+}
+inline bool isZeroLike(double v) {
+    return !isPositive(v) && !isNegative(v);
+}
 
 // "inf", "-inf" and "nan" have no digits for the rounding rules to work on.
 bool isNonFiniteText(std::string_view text);

@@ -33,21 +33,16 @@ struct KeyEntry {
 
 // In dispatch order; the first match wins.
 constexpr std::array<KeyEntry, 30> kKeys = {{
-    {"0", KeyFamily::Number},       {"1", KeyFamily::Number},
-    {"2", KeyFamily::Number},       {"3", KeyFamily::Number},
-    {"4", KeyFamily::Number},       {"5", KeyFamily::Number},
-    {"6", KeyFamily::Number},       {"7", KeyFamily::Number},
-    {"8", KeyFamily::Number},       {"9", KeyFamily::Number},
-    {"00", KeyFamily::Number},      {".", KeyFamily::Number},
-    {"＋", KeyFamily::Operator},    {"－", KeyFamily::Operator},
-    {"×", KeyFamily::Operator},     {"÷", KeyFamily::Operator},
-    {"＝", KeyFamily::Equals},      {"％", KeyFamily::Percent},
-    {"√", KeyFamily::Root},         {"1/x", KeyFamily::Fraction},
-    {"x/x", KeyFamily::Numerator},  {"＋/－", KeyFamily::Sign},
-    {"→", KeyFamily::Backspace},    {"GT", KeyFamily::GrandTotal},
-    {"MRC", KeyFamily::Memory},     {"M＋", KeyFamily::MemoryAdd},
-    {"M－", KeyFamily::MemorySubtract}, {"EX", KeyFamily::StepBack},
-    {"5/4", KeyFamily::Rounding},   {"...", KeyFamily::Decimals},
+    {"0", KeyFamily::Number},    {"1", KeyFamily::Number},      {"2", KeyFamily::Number},
+    {"3", KeyFamily::Number},    {"4", KeyFamily::Number},      {"5", KeyFamily::Number},
+    {"6", KeyFamily::Number},    {"7", KeyFamily::Number},      {"8", KeyFamily::Number},
+    {"9", KeyFamily::Number},    {"00", KeyFamily::Number},     {".", KeyFamily::Number},
+    {"＋", KeyFamily::Operator}, {"－", KeyFamily::Operator},   {"×", KeyFamily::Operator},
+    {"÷", KeyFamily::Operator},  {"＝", KeyFamily::Equals},     {"％", KeyFamily::Percent},
+    {"√", KeyFamily::Root},      {"1/x", KeyFamily::Fraction},  {"x/x", KeyFamily::Numerator},
+    {"＋/－", KeyFamily::Sign},  {"→", KeyFamily::Backspace},   {"GT", KeyFamily::GrandTotal},
+    {"MRC", KeyFamily::Memory},  {"M＋", KeyFamily::MemoryAdd}, {"M－", KeyFamily::MemorySubtract},
+    {"EX", KeyFamily::StepBack}, {"5/4", KeyFamily::Rounding},  {"...", KeyFamily::Decimals},
 }};
 
 const KeyEntry* findKey(std::string_view key) {
@@ -59,7 +54,9 @@ const KeyEntry* findKey(std::string_view key) {
 
 }  // namespace
 
-bool isKeyText(std::string_view key) { return findKey(key) != nullptr; }
+bool isKeyText(std::string_view key) {
+    return findKey(key) != nullptr;
+}
 
 std::string pressKey(CalcState& s, std::string_view key, MessageSink& messages) {
     const KeyEntry* entry = findKey(key);

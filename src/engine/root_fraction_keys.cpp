@@ -113,7 +113,8 @@ void fraction(CalcState& s) {
         }
     } else {
         static const std::pair<const char*, const char*> kOnResult[] = {
-            {"运算", "运分"}, {"等于", "等分"}, {"百分", "百分"}, {"M加", "M加分"}, {"M减", "M减分"},
+            {"运算", "运分"}, {"等于", "等分"}, {"百分", "百分"},
+            {"M加", "M加分"}, {"M减", "M减分"},
         };
         bool matched = false;
         for (const auto& [action, sub] : kOnResult) {

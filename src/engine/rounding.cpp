@@ -13,7 +13,7 @@ constexpr std::array<double, 7> kUnit = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001,
 
 struct Point {
     bool present = false;
-    std::size_t index = 0;    // 0-based index of "."
+    std::size_t index = 0;     // 0-based index of "."
     std::size_t decimals = 0;  // digits after the point
 };
 
@@ -23,7 +23,9 @@ Point findPoint(std::string_view t) {
     return {true, at, t.size() - at - 1};
 }
 
-std::string zeros(std::size_t count) { return std::string(count, '0'); }
+std::string zeros(std::size_t count) {
+    return std::string(count, '0');
+}
 
 // "-0", "-0.00": a rounding that reaches zero shows no sign.
 std::string withoutNegativeZero(std::string text) {
@@ -136,8 +138,8 @@ std::string bumpAway(std::string_view t, int n) {
     if (p.present) kept = t.substr(0, n == 0 ? p.index : p.index + 1 + static_cast<std::size_t>(n));
     const double head = toNumber(kept);
     const bool negative = !t.empty() && t.front() == '-';
-    return toText(negative ? head - kUnit[static_cast<std::size_t>(n)]
-                           : head + kUnit[static_cast<std::size_t>(n)]);
+    const double unit = kUnit[static_cast<std::size_t>(n)];
+    return plainDecimal(toText(negative ? head - unit : head + unit));
 }
 
 void roundResult(CalcState& s) {

@@ -18,7 +18,7 @@ std::string padDecimals(std::string_view t, int n);
 std::string cutDecimals(std::string_view t, int n);
 
 // Cuts t to n decimals and moves it one unit of the last kept place away from zero.
-// The sum is written plainly, without padding: 3.191 at two decimals gives "3.2".
+// The sum is written plainly, without padding or exponent: 3.191 at two decimals gives "3.2".
 std::string bumpAway(std::string_view t, int n);
 
 // Rounds `accumulator` in place by the rounding mode and the decimal setting and shows it.

@@ -18,7 +18,9 @@ void setPendingFrom(CalcState& s, const std::string& symbol) {
 }
 
 // A refused division leaves the "0." divisor in the entry with "÷" still waiting.
-bool divisionWasRefused(const CalcState& s) { return s.pendingOp == 4 && s.entry == "0."; }
+bool divisionWasRefused(const CalcState& s) {
+    return s.pendingOp == 4 && s.entry == "0.";
+}
 
 void dropOneStep(CalcState& s) {
     s.stepResult = s.priorStepResult;

@@ -76,6 +76,8 @@ std::string hintText(CalcState& s) {
     return "";
 }
 
-std::string numeratorCaption(const CalcState& s) { return s.numerator; }
+std::string numeratorCaption(const CalcState& s) {
+    return s.numerator;
+}
 
 }  // namespace cenke

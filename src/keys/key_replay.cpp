@@ -50,7 +50,8 @@ std::string jsonLine(const ReplayStep& step) {
     forEachField(step.state, [&](const char* name, const auto& value) { state[name] = value; });
     nlohmann::ordered_json messages = nlohmann::ordered_json::array();
     for (const EngineMessage& m : step.messages) {
-        messages.push_back({{"title", m.title}, {"text", m.text}, {"dialog", dialogName(m.dialog)}});
+        messages.push_back(
+            {{"title", m.title}, {"text", m.text}, {"dialog", dialogName(m.dialog)}});
     }
     const nlohmann::ordered_json line = {
         {"key", step.key},
@@ -58,7 +59,9 @@ std::string jsonLine(const ReplayStep& step) {
         {"symbol", step.symbol},
         {"hint", step.hint},
         {"captions",
-         {{"舍入", step.roundingCaption}, {"位数", step.decimalCaption}, {"子", step.numeratorCaption}}},
+         {{"舍入", step.roundingCaption},
+          {"位数", step.decimalCaption},
+          {"子", step.numeratorCaption}}},
         {"messages", messages},
         {"state", state},
     };

@@ -25,15 +25,15 @@ struct ReplayStep {
 // Feeds keys through the key-button sequence in main mode, keeping the label texts that a
 // key leaves alone, as the desktop program's labels do.
 class KeyReplay {
-public:
+  public:
     // Starts from a reset engine with the two selectors set from their captions.
     KeyReplay(std::string_view roundingCaption, std::string_view decimalCaption);
 
     ReplayStep press(std::string_view key);
 
-private:
+  private:
     class Recorder : public MessageSink {
-    public:
+      public:
         void showMessage(const EngineMessage& message) override { messages.push_back(message); }
         std::vector<EngineMessage> messages;
     };

@@ -11,7 +11,7 @@ namespace cenke::keys {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
-    {"+", "＋"}, {"-", "－"},    {"*", "×"},  {"/", "÷"},  {"=", "＝"},   {"%", "％"},
+    {"+", "＋"},   {"-", "－"},      {"*", "×"},  {"/", "÷"},    {"=", "＝"},   {"%", "％"},
     {"sqrt", "√"}, {"+/-", "＋/－"}, {"<-", "→"}, {"M+", "M＋"}, {"M-", "M－"},
 };
 
@@ -53,15 +53,16 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
         if (arg == "--json") {
             options.json = true;
         } else if (arg == "--rounding" || arg == "--decimals") {
-            if (i + 1 == args.size()) return {std::nullopt, "cenke-keys: " + arg + " needs a value"};
+            if (i + 1 == args.size())
+                return {std::nullopt, "cenke-keys: " + arg + " needs a value"};
             const std::string& value = args[++i];
             const bool rounding = arg == "--rounding";
             const std::string code =
                 rounding ? roundingCodeForCaption(value) : decimalCodeForCaption(value);
             if (code.empty()) {
-                return {std::nullopt, "cenke-keys: unknown value '" + value + "' for " + arg +
-                                          (rounding ? " (5/4, UP or CUT)"
-                                                    : " (F, 0 to 6 or Add2)")};
+                return {std::nullopt,
+                        "cenke-keys: unknown value '" + value + "' for " + arg +
+                            (rounding ? " (5/4, UP or CUT)" : " (F, 0 to 6 or Add2)")};
             }
             (rounding ? options.roundingCaption : options.decimalCaption) = value;
         } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {

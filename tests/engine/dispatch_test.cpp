@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine.h"
+
+namespace cenke {
+namespace {
+
+TEST(PressKey, IgnoresTextsThatAreNoKey) {
+    CalcState s;
+    IgnoreMessages messages;
+    pressKey(s, "7", messages);
+    const CalcState before = s;
+    for (const char* notAKey : {"+", "-", "*", "/", "=", "%", "AC", "CE", "", "１", "M+", "0 "}) {
+        EXPECT_EQ(pressKey(s, notAKey, messages), "") << notAKey;
+        EXPECT_EQ(s, before) << notAKey;
+    }
+}
+
+TEST(PressKey, KnowsEveryKeyText) {
+    for (const char* key : {"0",   "1",     "2",  "3",  "4",   "5",   "6",   "7",  "8",   "9",
+                            "00",  ".",     "＋", "－", "×",   "÷",   "＝",  "％", "√",   "1/x",
+                            "x/x", "＋/－", "→",  "GT", "MRC", "M＋", "M－", "EX", "5/4", "..."}) {
+        EXPECT_TRUE(isKeyText(key)) << key;
+    }
+}
+
+TEST(Reset, ClearsKeepWhatTheyPromise) {
+    CalcState s;
+    IgnoreMessages messages;
+    for (const char* key : {"x/x", "5/4", "...", "7", "M＋", "＋", "2", "＝", "1/x"}) {
+        pressKey(s, key, messages);
+    }
+    CalcState ce = s;
+    EXPECT_EQ(clearEntry(ce), "0.");
+    CalcState expected;
+    expected.numerator = "2";
+    expected.roundingMode = "2";
+    expected.decimalSetting = "2";
+    expected.memory = s.memory;
+    expected.grandTotal = s.grandTotal;
+    expected.savedOperatorSymbol = s.savedOperatorSymbol;
+    EXPECT_EQ(ce, expected);
+    EXPECT_FALSE(ce.memory.empty());
+
+    CalcState ac = s;
+    EXPECT_EQ(allClear(ac), "0.");
+    EXPECT_EQ(ac.memory, "");
+    EXPECT_EQ(ac.grandTotal, "");
+    EXPECT_EQ(ac.numerator, "2");
+    EXPECT_EQ(ac.lastAction, "启动");
+
+    EXPECT_EQ(resetEngine(s), "0.");
+    EXPECT_EQ(s, CalcState{});
+}
+
+}  // namespace
+}  // namespace cenke

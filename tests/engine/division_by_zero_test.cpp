@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine.h"
+#include "key_sequence.h"
+
+namespace cenke::testing {
+namespace {
+
+struct ZeroCase {
+    const char* keys;
+    DialogKind dialog;
+};
+
+class DivisionByZero : public ::testing::TestWithParam<ZeroCase> {};
+
+TEST_P(DivisionByZero, IsReportedOnceWithTheRightDialog) {
+    const auto messages = replay(GetParam().keys).messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], (EngineMessage{"错误！", "注意！被除数不能为0！", GetParam().dialog}));
+}
+
+const ZeroCase kZeroCases[] = {
+    {"8 / 0 +", DialogKind::Skinned},     {"8 / 0 =", DialogKind::Skinned},
+    {"8 / 0.00 =", DialogKind::Skinned},  {"8 / 0 <- =", DialogKind::Skinned},
+    {"8 / 0 %", DialogKind::Skinned},     {"0 / %", DialogKind::Skinned},
+    {"8 / 0 M+", DialogKind::Skinned},    {"8 / 0 M-", DialogKind::Skinned},
+    {"0 / =", DialogKind::Standard},      {"0 / M+", DialogKind::Standard},
+    {"8 / 0 = = 5", DialogKind::Skinned},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, DivisionByZero, ::testing::ValuesIn(kZeroCases));
+
+TEST(DivisionByZero, IsReportedBeforeTheKeyFinishes) {
+    // The sink sees the state as the key left it at the moment of the report.
+    struct Probe : MessageSink {
+        CalcState* state = nullptr;
+        std::string lastActionSeen;
+        void showMessage(const EngineMessage&) override { lastActionSeen = state->lastAction; }
+    } probe;
+    CalcState s;
+    probe.state = &s;
+    for (const char* key : {"8", "÷", "0", "＝"}) pressKey(s, key, probe);
+    EXPECT_EQ(probe.lastActionSeen, "数字");
+    EXPECT_EQ(s.lastAction, "运算");
+}
+
+TEST(DivisionByZero, NonZeroDivisorsAreNotReported) {
+    EXPECT_TRUE(replay("8 / 0.0000002 =").messages().empty());
+    EXPECT_EQ(replay("8 / 0.0000001 =").messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace cenke::testing

@@ -1,0 +1,303 @@
+// Key sequences replayed against what the display, symbol and hint labels show afterwards.
+#include <gtest/gtest.h>
+
+#include "key_sequence.h"
+
+namespace cenke::testing {
+namespace {
+
+struct SequenceCase {
+    const char* keys;
+    const char* display;           // after the last key
+    const char* symbol = nullptr;  // nullptr: not checked
+    const char* hint = nullptr;
+    Selectors selectors = {};
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << "[" << c.keys << "] " << c.selectors.rounding << "/" << c.selectors.decimals;
+}
+
+class KeySequence : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(KeySequence, ShowsTheExpectedLabels) {
+    const SequenceCase& c = GetParam();
+    const Replayed r = replay(c.keys, c.selectors);
+    EXPECT_EQ(r.last().display, c.display);
+    if (c.symbol) {
+        EXPECT_EQ(r.last().symbol, c.symbol);
+    }
+    if (c.hint) {
+        EXPECT_EQ(r.last().hint, c.hint);
+    }
+}
+
+constexpr Selectors kTwo = {"5/4", "2"};
+constexpr Selectors kTwoUp = {"UP", "2"};
+constexpr Selectors kTwoCut = {"CUT", "2"};
+constexpr Selectors kAdd2 = {"5/4", "Add2"};
+
+const SequenceCase kNumberEntry[] = {
+    {"0", "0."},
+    {"0 5", "0.5"},
+    {".", "0."},
+    {"5 . .", "5."},
+    {"1234567890123 4", "1234567890123"},
+    {"1234567890123 . 1234567", "1234567890123.123456"},
+    {"0 <- 1", "0"},
+    {"0 <- 00", "0"},
+    {"0 <- 0", "00"},
+    {"1.00000000000000000 00", "1.000000000000000000"},
+    {"1.00000000000000000 00 00", "1.000000000000000000"},
+    {"1.0000000000000000 00", "1.000000000000000000"},
+    {"12.5 . 3", "12.53"},
+    {"36152948.58316047 . 26", "CENKE-2026"},
+    {"36152948.58316047 . 2", "36152948.58316047.2"},
+    {"5 + 3 =", "8"},
+    {"5 + 3 = 4", "4", ""},
+    {"1 + 2 = 4 =", "4"},
+    {"2 + + 3 = 4 =", "9", " ＋＝"},
+    {"2 + + 3 = 4 = 10 =", "19"},
+    {"6 * * 2 = 5 =", "60"},
+    {"1 + 2 + 3 = 4 =", "10"},
+    {"12 + 3 <- 4 =", "16"},
+};
+INSTANTIATE_TEST_SUITE_P(NumberEntry, KeySequence, ::testing::ValuesIn(kNumberEntry));
+
+const SequenceCase kEditing[] = {
+    {"123 <-", "12", " →"},   {"123 <- <-", "1"},
+    {"123 <- <- <-", "0."},   {"5 <-", ""},
+    {"5 <- <-", "0."},        {"12 + <-", "1"},
+    {"12 + <- 3 =", "13"},    {"5 + 3 <-", ""},
+    {"5 + 3 <- <-", "5"},     {"12 +/-", "-12", ""},
+    {"12 +/- +/-", "12"},     {"0 +/-", "0."},
+    {"5 + +/-", "-5", " ＋"}, {"5 + +/- 3 =", "-2"},
+    {"2 + 3 = <-", "", " →"}, {"2 + 3 = <- 7 =", "7"},
+};
+INSTANTIATE_TEST_SUITE_P(Editing, KeySequence, ::testing::ValuesIn(kEditing));
+
+const SequenceCase kRootAndFraction[] = {
+    {"8 1/x", "0.125", " 1/"},
+    {"8 1/x 1/x", "8", ""},
+    {"8 1/x x/x", "0.25", " 2/"},
+    {"8 1/x x/x x/x x/x x/x x/x x/x x/x x/x", "1.125", " 9/"},
+    {"8 1/x x/x x/x x/x x/x x/x x/x x/x x/x x/x", "0.125", " 1/"},
+    {"3 + 4 = 1/x", "0.142857142857143"},
+    {"3 + 4 = 1/x 1/x", "7", " ＝"},
+    {"5 * 1/x", "0.2"},
+    {"5 * 1/x 1/x", "5", " ×"},
+    {"5 * 1/x 1/x 3 =", "15"},
+    {"9 sqrt", "3", " √"},
+    {"9 sqrt sqrt", "1.73205080756888"},
+    {"5 + 9 sqrt =", "8"},
+    {"16 + sqrt", "4"},
+    {"x/x", "0.", " 2/"},
+    {"0 1/x", "inf"},
+    {"2 +/- sqrt", "nan"},
+    {"9 sqrt 1/x x/x", "0.666666666666667"},
+    {"4 M+ 1/x x/x", "0.5"},
+};
+INSTANTIATE_TEST_SUITE_P(RootAndFraction, KeySequence, ::testing::ValuesIn(kRootAndFraction));
+
+const SequenceCase kRecallAndSelectors[] = {
+    {"5 M+ 2 MRC", "5", " MR", " M=5"},
+    {"5 M+ 2 MRC MRC", "5", "", " "},
+    {"2 + 3 = GT", "5", " GT", " G=5"},
+    {"2 + 3 = GT * 2 =", "10"},
+    {"2 + 3 = GT GT", "5", "", " "},
+    {"7 GT", "7", "", ""},
+    {"7 MRC", "7", "", ""},
+    {"2 + 3 = 9 * GT =", "45"},
+    {"12 EX", "0."},
+    {"12 EX EX", "12"},
+    {"5 + 3 + EX", "5", " ＋"},
+    {"5 + 3 + EX EX", "8", " ＋"},
+    {"5 + EX", "0."},
+    {"5 + EX EX", "5", " ＋"},
+    {"5 + EX EX 3 =", "8"},
+    {"5 + 3 = EX", "5", " ＋"},
+    {"5 + 3 = EX EX", "8"},
+    {"5 + 3 + 2 = EX", "8"},
+    {"5 + 3 + 2 = EX EX", "10"},
+    {"100 + 10 % 5 + 1 % EX", "5"},
+    {"5 + 3 EX", "5"},
+    {"5 + 3 EX EX", "3"},
+    {"5 + 3 EX EX =", "8"},
+    {"2 / 3 =", "0.67", nullptr, nullptr, kTwo},
+    {"2 / 3 = ...", "0.667", nullptr, nullptr, kTwo},
+    {"2 / 3 = ... ...", "0.6667", nullptr, nullptr, kTwo},
+    {"2 / 3 = 5/4", "0.67", nullptr, nullptr, kTwo},
+    {"2 / 3 = 5/4 5/4", "0.66", nullptr, nullptr, kTwo},
+    {"5/4", "0.00", nullptr, nullptr, kTwo},
+    {"...", "0", nullptr, nullptr},
+    {"...", "0.", nullptr, nullptr, kAdd2},
+    {"5/4", "0.00", nullptr, nullptr, kAdd2},
+};
+INSTANTIATE_TEST_SUITE_P(RecallAndSelectors, KeySequence, ::testing::ValuesIn(kRecallAndSelectors));
+
+const SequenceCase kSymbolAndHint[] = {
+    {"2 + 3 =", "5", " ＝", " G=5"},
+    {"2 + 3 = 4 * 5 =", "20", " ＝", " G=25"},
+    {"2 * 3 *", "6", " ×"},
+    {"2 * 3 * =", "36", " ×＝"},
+    {"7 M+ 3 MRC", "7", " MR", " M=7"},
+    {"7 M+ 3 MRC MRC", "7", "", " "},
+    {"2 + 3 = 7 M+", "7", " M＋", " G=5 M=7"},
+    {"7 M-", "7", " M－", " M=-7"},
+    {"7 M+ 2 + 3 =", "5", " ＝", " G=5 M=7"},
+    {"8 1/x x/x 5", "5", ""},
+    {"2 + 3 = AC", "0.", "", ""},
+    {"100 + 10 %", "110", " %", " G=110"},
+    {"100 + 10 % =", "110", " %", " G=110"},
+    {"100 + 10 % = =", "110", " %", " G=110"},
+    {"100 + 10 % %", "121", " %", " G=231"},
+    {"10 + 5 = %", "15", " ＝", " G=15"},
+    {"2 + 3 = = =", "11", " ＝", " G=24"},
+};
+INSTANTIATE_TEST_SUITE_P(SymbolAndHint, KeySequence, ::testing::ValuesIn(kSymbolAndHint));
+
+const SequenceCase kOperators[] = {
+    {"5 + * 3 =", "15"},
+    {"2 + 3 * 4", "4"},
+    {"2 + 3 *", "5", " ×"},
+    {"2 + 3 * 4 =", "20"},
+    {"8 / 0 +", "8", " ÷"},
+    {"8 / 0 + 2 =", "4"},
+    {"+", "0.", ""},
+    {"7 = * 2 =", "14"},
+    {"1234 + 66 =", "13.00", nullptr, nullptr, kAdd2},
+    {"12 * 3 =", "36.00", nullptr, nullptr, kAdd2},
+    {"12 / 4 =", "3.00", nullptr, nullptr, kAdd2},
+    {"1234 - 34 =", "12.00", nullptr, nullptr, kAdd2},
+    {"1234 +", "12.34", nullptr, nullptr, kAdd2},
+    {"1 / 3 * 3 =", "0.99", nullptr, nullptr, kTwo},
+    {"100000000000 * 1000000000 =", "1e+20"},
+    {"100000000000 * 1000000000 = * 2 =", "2e+20"},
+};
+INSTANTIATE_TEST_SUITE_P(Operators, KeySequence, ::testing::ValuesIn(kOperators));
+
+const SequenceCase kRounding[] = {
+    {"1 / 3 =", "0.333333333333333"},
+    {"2 / 3 =", "0.67", nullptr, nullptr, kTwo},
+    {"2 / 3 =", "0.67", nullptr, nullptr, kTwoUp},
+    {"2 / 3 =", "0.66", nullptr, nullptr, kTwoCut},
+    {"1.21 / 10 =", "0.12", nullptr, nullptr, kTwo},
+    {"1.21 / 10 =", "0.13", nullptr, nullptr, kTwoUp},
+    {"1.21 / 10 =", "0.12", nullptr, nullptr, kTwoCut},
+    {"5 =", "5.00", nullptr, nullptr, kTwo},
+    {"5 =", "5.00", nullptr, nullptr, kTwoUp},
+    {"5 =", "5.00", nullptr, nullptr, kTwoCut},
+    {"7 / 2 =", "4", nullptr, nullptr, {"5/4", "0"}},
+    {"7 / 2 =", "4", nullptr, nullptr, {"UP", "0"}},
+    {"7 / 2 =", "3", nullptr, nullptr, {"CUT", "0"}},
+    {"3.191 =", "3.2", nullptr, nullptr, kTwoUp},
+    {"0.2 =", "0.20", nullptr, nullptr, kTwoUp},
+    {"3.100 +", "3.2", nullptr, nullptr, {"UP", "1"}},
+    {"3.2 +/- =", "-4", nullptr, nullptr, {"UP", "0"}},
+    {"3.2 +/- =", "-3", nullptr, nullptr, {"CUT", "0"}},
+    {"2.675 =", "2.68", nullptr, nullptr, kTwo},
+    {"1.005 =", "1.01", nullptr, nullptr, kTwo},
+    {"2.5 +/- =", "-3", nullptr, nullptr, {"5/4", "0"}},
+    {"1.5 / 100000000 =", "0.00", nullptr, nullptr, kTwoCut},
+    {"1.5 / 100000000 =", "0.01", nullptr, nullptr, kTwoUp},
+    {"1.5 / 100000000 =", "0.000000", nullptr, nullptr, {"5/4", "6"}},
+    {"1.5 / 1000000 =", "0.000002", nullptr, nullptr, {"5/4", "6"}},
+    {"5. +", "5.", nullptr, nullptr, {"CUT", "Add2"}},
+    {"5. + 5/4", "5.00", nullptr, nullptr, {"CUT", "Add2"}},
+    {"5. +", "5.00", nullptr, nullptr, {"UP", "Add2"}},
+    {"12.345 =", "12.35", nullptr, nullptr, kAdd2},
+    {"12.345 =", "12.35", nullptr, nullptr, {"UP", "Add2"}},
+    {"12.345 =", "12.34", nullptr, nullptr, {"CUT", "Add2"}},
+    {"12.5 =", "12.50", nullptr, nullptr, {"CUT", "Add2"}},
+    {"12.345 M+ =", "12.34", nullptr, nullptr, {"CUT", "Add2"}},
+    {"1 / 0 =", "1.00", nullptr, nullptr, kTwo},
+    {"0 1/x +", "inf", nullptr, nullptr, kTwo},
+};
+INSTANTIATE_TEST_SUITE_P(Rounding, KeySequence, ::testing::ValuesIn(kRounding));
+
+const SequenceCase kEquals[] = {
+    {"5 + =", "5"},
+    {"5 + = =", "10"},
+    {"5 - =", "-5"},
+    {"5 - = =", "-10"},
+    {"5 * =", "25"},
+    {"5 * = =", "125"},
+    {"5 / =", "0.2"},
+    {"5 / = =", "0.04"},
+    {"8 / 0 =", "8", " ÷"},
+    {"8 / 0 = 2 =", "4"},
+    {"8 / 0.00 =", "8", " ＝"},
+    {"5 =", "5"},
+    {"5 = =", "5"},
+    {"5 =", "5.00", nullptr, nullptr, kTwo},
+    {"1234 =", "12.34", nullptr, nullptr, kAdd2},
+    {"10 + 5 % =", "10.5"},
+    {"9 sqrt =", "3"},
+    {"16 + 9 sqrt =", "19"},
+    {"16 + sqrt =", "4"},
+    {"8 1/x =", "0.125"},
+    {"5 + 8 1/x =", "5.125"},
+    {"5 M+ 2 MRC + 1 =", "6"},
+};
+INSTANTIATE_TEST_SUITE_P(Equals, KeySequence, ::testing::ValuesIn(kEquals));
+
+const SequenceCase kPercent[] = {
+    {"200 + 10 %", "220"},       {"200 - 10 %", "180"},
+    {"200 * 10 %", "20"},        {"20 / 200 %", "10"},
+    {"100 + 10 % %", "121"},     {"1000 - 10 % %", "810"},
+    {"200 * 10 % %", "2"},       {"50 %", "50", ""},
+    {"5 * %", "0.25"},           {"5 / %", "20"},
+    {"5 + %", "5", " ＋"},       {"5 - %", "5", " －"},
+    {"10 + 5 = %", "15", " ＝"}, {"10 * 33.333 %", "3.33", nullptr, nullptr, kTwo},
+    {"8 / 0 %", "8", " ÷"},      {"8 / 0 % 2 %", "400"},
+    {"8 / 0.00 %", "8", " %"},   {"0 / %", "0.", " ÷"},
+    {"5 + 0 / %", "20", " %"},   {"10 + 5 % 3 =", "3"},
+    {"200 + 10 % * 2 =", "440"},
+};
+INSTANTIATE_TEST_SUITE_P(Percent, KeySequence, ::testing::ValuesIn(kPercent));
+
+const SequenceCase kMemory[] = {
+    {"3 * 4 M+", "12", " M＋", " M=12"},
+    {"3 * 4 M+ 10 M-", "10", " M－", " M=2"},
+    {"5 M+ M+", "5", " M＋", " M=10"},
+    {"2 + 3 = M+", "5", " M＋", " G=5 M=5"},
+    {"5 * M+", "25", nullptr, " M=25"},
+    {"1 / 3 M+", "0.333333333333333", nullptr, " M=0.333333333333333", kTwo},
+    {"1 / 3 = M+", "0.33", nullptr, " G=0.33 M=0.33", kTwo},
+    {"1234 M+", "12.34", nullptr, " M=12.34", kAdd2},
+    {"M+", "0.", "", ""},
+    {"8 / 0 M+", "8", " ÷", ""},
+    {"8 / 0.00 M+", "8", " M＋", " M=8"},
+    {"0 / M+", "0.", " ÷", ""},
+    {"5 M+ 3 + 4 =", "7", " ＝", " G=7 M=5"},
+    {"5 M+ AC MRC", "0.", "", ""},
+    {"5 M+ CE 1 MRC", "5", " MR", " M=5"},
+};
+INSTANTIATE_TEST_SUITE_P(Memory, KeySequence, ::testing::ValuesIn(kMemory));
+
+TEST(KeySequenceDisplays, RepeatedEqualsRepeatsTheLastOperation) {
+    EXPECT_EQ(replay("2 + 3 = = =").displays(), "2 2 3 5 8 11");
+    EXPECT_EQ(replay("2 * 3 = =").displays(), "2 2 3 6 18");
+    EXPECT_EQ(replay("10 - 2 = =").displays(), "1 10 10 2 8 6");
+    EXPECT_EQ(replay("100 / 2 = =").displays(), "1 10 100 100 2 50 25");
+}
+
+TEST(KeySequenceDisplays, SelectorCaptionsCycle) {
+    const Replayed rounding = replay("5/4 5/4 5/4");
+    EXPECT_EQ(rounding.steps[0].roundingCaption, "UP");
+    EXPECT_EQ(rounding.steps[1].roundingCaption, "CUT");
+    EXPECT_EQ(rounding.last().roundingCaption, "5/4");
+
+    const Replayed decimals = replay("... ... ... ... ... ... ... ... ...");
+    std::string captions;
+    for (const auto& step : decimals.steps) captions += step.decimalCaption + " ";
+    EXPECT_EQ(captions, "0 1 2 3 4 5 6 Add2 F ");
+
+    const Replayed numerator = replay("x/x");
+    EXPECT_EQ(numerator.last().numeratorCaption, "2");
+    EXPECT_EQ(numerator.last().display, "0.");
+    EXPECT_EQ(numerator.last().symbol, " 2/");
+}
+
+}  // namespace
+}  // namespace cenke::testing
