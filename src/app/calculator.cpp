@@ -1,0 +1,226 @@
+#include "calculator.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "display_window.h"
+#include "engine.h"
+#include "help_text.h"
+#include "keypad_window.h"
+#include "message_dialog.h"
+#include "settings_window.h"
+#include "sound_player.h"
+#include "title_window.h"
+#include "window_stack.h"
+
+namespace cenke {
+
+namespace {
+
+// Division by zero: the skinned MessageDialog, or the toolkit's standard box where the
+// calculator has always used that one.
+class DialogMessages final : public MessageSink {
+public:
+    void showMessage(const EngineMessage& m) override {
+        const QString title = QString::fromStdString(m.title);
+        const QString text = QString::fromStdString(m.text);
+        if (m.dialog == DialogKind::Skinned) {
+            cenke::showMessage(title, text, 2);
+            return;
+        }
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("StandardMessageBox"));
+        box.exec();
+    }
+};
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+Calculator::Environment Calculator::systemEnvironment() {
+    Environment e;
+    e.processes = [] { return listProcesses(); };
+    e.ownExecutableName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    e.ownPid = static_cast<long>(::getpid());
+    e.ownUid = static_cast<unsigned>(::getuid());
+    e.exit = [](int code) { QCoreApplication::exit(code); };
+    e.helpDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return e;
+}
+
+Calculator::Calculator(Environment environment)
+    : environment_(std::move(environment)),
+      messages_(std::make_unique<DialogMessages>()),
+      sounds_(std::make_unique<SoundPlayer>()) {}
+
+Calculator::~Calculator() = default;
+
+bool Calculator::start() {
+    keypad_ = std::make_unique<KeypadWindow>();
+
+    const bool anotherCopy =
+        anotherCopyRunning(environment_.processes(), environment_.ownExecutableName.toStdString(),
+                           environment_.ownPid, environment_.ownUid);
+    if (anotherCopy) {
+        showNotice(QStringLiteral("提示信息！"),
+                   QStringLiteral("该程序正在运行中......\r\n\r\n请不要重复运行！"), 2);
+        return false;
+    }
+
+    display_ = std::make_unique<DisplayWindow>();
+    title_ = std::make_unique<TitleWindow>();
+    settings_ = std::make_unique<SettingsWindow>();
+    stack_ = std::make_unique<WindowStack>(
+        *keypad_, *display_, *title_, *settings_,
+        WindowStack::Hooks{[this] { playIfOn(KeySound::Window); }, [this] { refreshDisplay(); },
+                           [this] { exitProgram(); }});
+    stack_->createTrayIcon();
+
+    stack_->setLayoutInProgress(true);
+    placeWindows();
+    display_->number()->setText(qt(resetEngine(state_)));
+    title_->show();
+    display_->show();
+    keypad_->show();
+    stack_->setLayoutInProgress(false);
+
+    connect(keypad_.get(), &KeypadWindow::keyClicked, this, &Calculator::pressButton);
+    connect(keypad_.get(), &KeypadWindow::soundSwitchClicked, this, &Calculator::toggleSound);
+    connect(keypad_.get(), &KeypadWindow::settingsClicked, this, &Calculator::settingsButton);
+    connect(keypad_.get(), &KeypadWindow::aboutClicked, this, &Calculator::aboutButton);
+    connect(keypad_.get(), &KeypadWindow::helpClicked, this, &Calculator::openHelp);
+    connect(keypad_.get(), &KeypadWindow::webPageClicked, this, &Calculator::openWebPage);
+    connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
+    connect(title_.get(), &TitleWindow::closeClicked, this, &Calculator::closeCalculator);
+
+    writeHelpFile();
+    keypad_->activateWindow();
+    keypad_->focusKeyCapture();
+    return true;
+}
+
+void Calculator::placeWindows() {
+    // The column is centred on the screen, the keypad at its foot.
+    QRect screen(0, 0, 1024, 768);
+    if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->availableGeometry();
+    const int columnHeight = 17 + 53 + keypad_->height();
+    keypad_->move(screen.center().x() - keypad_->width() / 2,
+                  screen.center().y() - columnHeight / 2 + 17 + 53);
+    keypad_->applyRoundRegion({0, -7, keypad_->width() + 1, keypad_->height() + 1, 13, 13});
+
+    display_->setGeometry(keypad_->x(), keypad_->y() - 53, keypad_->width(), 53);
+    display_->layoutControls();
+
+    title_->setGeometry(keypad_->x(), display_->y() - 17, keypad_->width(), 17);
+    title_->applyRoundRegion({0, 0, title_->width() + 1, title_->height() + 8, 13, 13});
+
+    settings_->setGeometry(keypad_->x() + keypad_->width() + 2,
+                           keypad_->y() - display_->height() - title_->height(), 232,
+                           keypad_->height() + display_->height() + title_->height());
+    settings_->applyRoundRegion({0, 0, settings_->width() + 1, settings_->height() + 1, 13, 13});
+}
+
+void Calculator::playIfOn(KeySound sound) {
+    if (soundOn_ == 1) sounds_->play(sound);
+}
+
+void Calculator::pressButton(const QString& keyText) {
+    const std::string key = keyText.toStdString();
+    if (!isButtonKey(key)) return;
+    playIfOn(soundForKey(key));
+    const KeyButtonResult r = runKeyButton(state_, key, conversionMode_, *messages_);
+    if (r.target == TextTarget::Display) display_->number()->setText(qt(r.text));
+    if (r.target == TextTarget::ConversionBefore) display_->conversionBefore()->setText(qt(r.text));
+    if (r.symbol) display_->symbol()->setText(qt(*r.symbol));
+    if (r.hint) display_->hint()->setText(qt(*r.hint));
+    if (r.conversionAfter) display_->conversionAfter()->setText(qt(*r.conversionAfter));
+    if (r.roundingCaption) keypad_->keyButton("5/4")->setText(qt(*r.roundingCaption));
+    if (r.decimalCaption) keypad_->keyButton("...")->setText(qt(*r.decimalCaption));
+    if (r.numeratorCaption) keypad_->keyButton("x/x")->setText(qt(*r.numeratorCaption));
+    refreshDisplay();
+    keypad_->focusKeyCapture();
+}
+
+void Calculator::refreshDisplay() {
+    if (display_) display_->refresh(stack_->visibility(), conversionMode_);
+}
+
+void Calculator::toggleSound() {
+    soundOn_ = soundOn_ == 0 ? 1 : 0;
+    display_->soundIndicator()->setVisible(soundOn_ == 1);
+    playIfOn(KeySound::Selector);
+    keypad_->focusKeyCapture();
+}
+
+void Calculator::showSidePanelPage(int page) {
+    playIfOn(KeySound::Window);
+    if (settings_->isHidden()) {
+        settings_->choosePage(page);
+        settings_->setTitleText(SettingsWindow::titleFor(page));
+        settings_->show();
+    } else if (settings_->currentPage() == page) {
+        settings_->hide();
+    } else {
+        settings_->setTitleText(SettingsWindow::titleFor(page));
+        settings_->choosePage(page);
+    }
+    keypad_->focusKeyCapture();
+}
+
+void Calculator::settingsButton() { showSidePanelPage(SettingsWindow::OptionsPage); }
+
+void Calculator::aboutButton() { showSidePanelPage(SettingsWindow::InformationPage); }
+
+void Calculator::closeSidePanel() {
+    playIfOn(KeySound::Window);
+    settings_->hide();
+}
+
+QString Calculator::helpFilePath() const {
+    return QDir(environment_.helpDirectory).filePath(QStringLiteral("计算器帮助.html"));
+}
+
+void Calculator::writeHelpFile() {
+    // Written afresh at every start, in one piece: a reader never sees half a file.
+    if (!QDir().mkpath(environment_.helpDirectory)) return;
+    QSaveFile file(helpFilePath());
+    if (!file.open(QIODevice::WriteOnly)) return;
+    const std::string html = helpHtml();
+    file.write(html.data(), static_cast<qint64>(html.size()));
+    file.commit();
+}
+
+void Calculator::openHelp() {
+    playIfOn(KeySound::Selector);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+}
+
+void Calculator::openWebPage() {
+    const QUrl address(keypad_->webLink()->text());
+    if (address.isValid() && !address.isEmpty()) QDesktopServices::openUrl(address);
+    keypad_->focusKeyCapture();
+}
+
+void Calculator::closeCalculator() {
+    // The settings store saves here once it exists; until then there is nothing to keep.
+    exitProgram();
+}
+
+void Calculator::exitProgram() {
+    playIfOn(KeySound::Window);
+    if (stack_) stack_->removeTrayIcon();
+    environment_.exit(0);
+}
+
+}  // namespace cenke

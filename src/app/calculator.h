@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "calc_state.h"
+#include "key_button.h"
+#include "messages.h"
+#include "single_instance.h"
+
+namespace cenke {
+
+class KeypadWindow;
+class DisplayWindow;
+class TitleWindow;
+class SettingsWindow;
+class WindowStack;
+class SoundPlayer;
+
+// The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
+// runs the start-up in its fixed order and every key through the key-button handler.
+class Calculator : public QObject {
+    Q_OBJECT
+public:
+    // What the program asks of its surroundings; tests replace them.
+    struct Environment {
+        std::function<std::vector<ProcessEntry>()> processes;
+        QString ownExecutableName;
+        long ownPid = 0;
+        unsigned ownUid = 0;
+        std::function<void(int)> exit;  // ends the program with the exit code
+        QString helpDirectory;          // where the help file is written
+    };
+    static Environment systemEnvironment();
+
+    explicit Calculator(Environment environment = systemEnvironment());
+    ~Calculator() override;
+
+    // Runs the start-up. Returns false when another copy is running (after its notice).
+    bool start();
+
+    // The key-button handler: a calculator key by its key text ("AC" and "CE" included).
+    void pressButton(const QString& keyText);
+    void toggleSound();
+    void settingsButton();
+    void aboutButton();
+    void closeSidePanel();
+    void openHelp();
+    void openWebPage();
+    void closeCalculator();  // title strip close: saves the settings, then exitProgram
+    void exitProgram();
+    void refreshDisplay();
+
+    const CalcState& state() const { return state_; }
+    int soundOn() const { return soundOn_; }
+    int conversionMode() const { return conversionMode_; }
+    QString helpFilePath() const;
+
+    KeypadWindow* keypad() const { return keypad_.get(); }
+    DisplayWindow* display() const { return display_.get(); }
+    TitleWindow* title() const { return title_.get(); }
+    SettingsWindow* settings() const { return settings_.get(); }
+    WindowStack* stack() const { return stack_.get(); }
+    SoundPlayer* sounds() const { return sounds_.get(); }
+
+private:
+    void playIfOn(KeySound sound);
+    void showSidePanelPage(int page);
+    void placeWindows();
+    void writeHelpFile();
+
+    Environment environment_;
+    CalcState state_;
+    int soundOn_ = 0;
+    int conversionMode_ = 0;
+    std::unique_ptr<MessageSink> messages_;
+    std::unique_ptr<SoundPlayer> sounds_;
+    std::unique_ptr<KeypadWindow> keypad_;
+    std::unique_ptr<DisplayWindow> display_;
+    std::unique_ptr<TitleWindow> title_;
+    std::unique_ptr<SettingsWindow> settings_;
+    std::unique_ptr<WindowStack> stack_;
+};
+
+}  // namespace cenke

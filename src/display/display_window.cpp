@@ -1,0 +1,181 @@
+#include "display_window.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "number_text.h"
+#include "skin.h"
+
+namespace cenke {
+
+namespace {
+
+constexpr int kFormWidth = 313;
+constexpr int kFormHeight = 310;
+constexpr int kConversionTop = 60;
+
+QLabel* smallLabel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(geometry);
+    label->setFont(skin::captionFont(10, true));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return label;
+}
+
+QPixmap speakerPicture() {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin::lcdInk());
+    p.drawRect(QRectF(1, 4, 3, 4));
+    p.drawPolygon(QPolygonF({QPointF(4, 4), QPointF(7.5, 1), QPointF(7.5, 11), QPointF(4, 8)}));
+    p.setPen(QPen(skin::lcdInk(), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(6, 3, 5, 6), -60 * 16, 120 * 16);
+    return pixmap;
+}
+
+QPixmap markPicture() {
+    QPixmap pixmap(5, 3);
+    pixmap.fill(skin::lcdInk());
+    return pixmap;
+}
+
+}  // namespace
+
+DisplayWindow::DisplayWindow()
+    : SkinnedWindow(QStringLiteral("DisplayWindow"), QSize(kFormWidth, kFormHeight), true) {
+    number_ = new LcdLabel(this, QStringLiteral("显示标签"), kMainCell);
+    symbol_ = smallLabel(this, "符号标签", {0, 41, 33, 12});
+    hint_ = smallLabel(this, "提示标签", {33, 41, 187, 12});
+    base_ = smallLabel(this, "功能底", {220, 41, 20, 12});
+    soundIndicator_ = smallLabel(this, "声音开关", {6, 2, 12, 12});
+    soundIndicator_->setPixmap(speakerPicture());
+    soundIndicator_->hide();
+    for (int k = 1; k <= 6; ++k) {
+        QLabel* mark = smallLabel(this, "", {0, 0, 5, 3});
+        mark->setObjectName(QStringLiteral("点%1").arg(k));
+        mark->setPixmap(markPicture());
+        mark->hide();
+        marks_[static_cast<std::size_t>(k - 1)] = mark;
+    }
+    conversionBefore_ = new LcdLabel(this, QStringLiteral("换算前标签"), kConversionCell);
+    conversionAfter_ = new LcdLabel(this, QStringLiteral("换算后标签"), kConversionCell);
+    conversionBefore_->setGeometry(0, kConversionTop, 9 * kConversionCell, 26);
+    conversionAfter_->setGeometry(0, kConversionTop + 27, 9 * kConversionCell, 26);
+    conversionBefore_->setText(QStringLiteral("0."));
+    conversionAfter_->setText(QStringLiteral("0."));
+    const char* names[] = {"换算前名", "换算前M", "换算后名", "换算后M"};
+    for (std::size_t i = 0; i < unitNames_.size(); ++i) {
+        unitNames_[i] = smallLabel(this, names[i],
+                                   {9 * kConversionCell, kConversionTop + 27 * static_cast<int>(i / 2) +
+                                                             13 * static_cast<int>(i % 2),
+                                    kNameColumn, 13});
+    }
+    for (QWidget* label : {static_cast<QWidget*>(number_), static_cast<QWidget*>(symbol_),
+                           static_cast<QWidget*>(hint_)}) {
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+    setNormalPictures(true);
+}
+
+void DisplayWindow::layoutControls() {
+    const int w = width();
+    number_->setGeometry(0, 0, w, 40);
+    symbol_->setGeometry(0, 41, 33, 12);
+    hint_->setGeometry(33, 41, w - 45, 12);
+    base_->setGeometry(hint_->width() + 33, 41, 20, 12);
+    soundIndicator_->setGeometry(6, 2, 12, 12);
+}
+
+void DisplayWindow::placeWidth(int newWidth) {
+    setGeometry(x() + width() - newWidth, y(), newWidth, height());
+}
+
+void DisplayWindow::refresh(StackVisibility visible, int conversionMode) {
+    if (conversionMode == 0) {
+        refreshMain(visible);
+    } else if (conversionMode == 1) {
+        refreshConversion(visible);
+    }
+}
+
+void DisplayWindow::refreshMain(StackVisibility visible) {
+    const QByteArray text = number_->text().toUtf8();
+    const auto layout = mainDisplayLayout(visible, gbkLength(text.toStdString()), 232);
+    if (layout) {
+        placeWidth(layout->width);
+        number_->setGeometry(number_->x(), number_->y(), layout->width, number_->height());
+        hint_->setGeometry(layout->hintLeft, 41, layout->hintWidth, 12);
+        base_->setGeometry(layout->baseLeft, 41, base_->width(), 12);
+        applyRoundRegion(layout->outline);
+    }
+    const auto marks = groupMarks(text.toStdString(), width(), height());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        marks_[i]->move(marks[i].left, marks[i].top);
+        marks_[i]->setVisible(marks[i].visible);
+    }
+}
+
+void DisplayWindow::refreshConversion(StackVisibility visible) {
+    const int longer = std::max(gbkLength(conversionBefore_->text().toUtf8().toStdString()),
+                                gbkLength(conversionAfter_->text().toUtf8().toStdString()));
+    const auto layout = conversionDisplayLayout(visible, longer);
+    if (!layout) return;
+    placeWidth(layout->width);
+    for (LcdLabel* label : {conversionBefore_, conversionAfter_}) {
+        label->setGeometry(label->x(), label->y(), layout->numberWidth, label->height());
+    }
+    for (QLabel* name : unitNames_) name->move(layout->nameLeft, name->y());
+    applyRoundRegion(layout->outline);
+}
+
+void DisplayWindow::setNormalPictures(bool normal) {
+    normalPictures_ = normal;
+    const QString colour = normal ? QStringLiteral("rgb(0,58,112)") : QStringLiteral("rgb(0,46,92)");
+    const QString style = QStringLiteral("background-color:%1;color:rgb(192,192,192);").arg(colour);
+    for (QLabel* label : {symbol_, hint_, base_}) {
+        label->setProperty("pictureSet", normal ? "normal" : "compact");
+        label->setStyleSheet(style);
+    }
+    update();
+}
+
+void DisplayWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    skin::paintDisplayBackground(p, rect(), !normalPictures_);
+}
+
+void DisplayWindow::mouseReleaseEvent(QMouseEvent* event) {
+    SkinnedWindow::mouseReleaseEvent(event);
+    // The window took the press, so the release over the number label arrives here.
+    if (event->button() == Qt::LeftButton && number_->geometry().contains(event->position().toPoint())) {
+        emit numberLabelReleased();
+    }
+}
+
+bool DisplayWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            emit labelDoubleClicked();
+            return true;
+        case QEvent::Enter:
+            if (watched == number_) {
+                emit numberLabelEntered();
+            } else {
+                emit statusLabelEntered();
+            }
+            break;
+        default:
+            break;
+    }
+    return SkinnedWindow::eventFilter(watched, event);
+}
+
+}  // namespace cenke

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLabel>
+#include <array>
+
+#include "display_layout.h"
+#include "lcd_label.h"
+#include "skinned_window.h"
+
+namespace cenke {
+
+// The display between the title strip and the keypad: the number, the symbol and hint labels,
+// the sound indicator and the digit-group marks, and (below the visible rows until the unit
+// converter shows them) the two conversion numbers with their unit names.
+class DisplayWindow : public SkinnedWindow {
+    Q_OBJECT
+public:
+    DisplayWindow();
+
+    LcdLabel* number() const { return number_; }
+    QLabel* symbol() const { return symbol_; }
+    QLabel* hint() const { return hint_; }
+    QLabel* soundIndicator() const { return soundIndicator_; }
+    LcdLabel* conversionBefore() const { return conversionBefore_; }
+    LcdLabel* conversionAfter() const { return conversionAfter_; }
+    QWidget* mark(int k) const { return marks_[static_cast<std::size_t>(k - 1)]; }
+
+    // Places the labels at their start-up places for the window's current width.
+    void layoutControls();
+    // Fits the window to the number on show (keeping its right edge), shapes it and sets the
+    // group marks; in conversion mode fits it to the two conversion numbers instead.
+    void refresh(StackVisibility visible, int conversionMode);
+    // The label pictures of the normal view (true) or of the compact view (false).
+    void setNormalPictures(bool normal);
+    bool hasNormalPictures() const { return normalPictures_; }
+
+signals:
+    void labelDoubleClicked();        // on the number, symbol or hint label
+    void numberLabelEntered();        // the pointer crossed the number label
+    void statusLabelEntered();        // the pointer crossed the symbol or hint label
+    void numberLabelReleased();       // left button released over the number label
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void refreshMain(StackVisibility visible);
+    void refreshConversion(StackVisibility visible);
+    void placeWidth(int width);
+
+    LcdLabel* number_;
+    QLabel* symbol_;
+    QLabel* hint_;
+    QLabel* base_;
+    QLabel* soundIndicator_;
+    std::array<QLabel*, 6> marks_{};
+    LcdLabel* conversionBefore_;
+    LcdLabel* conversionAfter_;
+    std::array<QLabel*, 4> unitNames_{};
+    bool normalPictures_ = true;
+};
+
+}  // namespace cenke

@@ -1,0 +1,92 @@
+#include "keypad_window.h"
+
+#include <QPainter>
+
+#include "build_settings.h"
+#include "skin.h"
+
+namespace cenke {
+
+namespace {
+
+skin::ButtonArt artFor(KeyStyle style) {
+    switch (style) {
+        case KeyStyle::Digit:
+            return skin::ButtonArt::Digit;
+        case KeyStyle::Operator:
+            return skin::ButtonArt::Operator;
+        case KeyStyle::Clear:
+            return skin::ButtonArt::Clear;
+        default:
+            return skin::ButtonArt::Function;
+    }
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+KeypadWindow::KeypadWindow()
+    : SkinnedWindow(QStringLiteral("KeypadWindow"), QSize(kKeypadWidth, kKeypadHeight), false) {
+    setWindowTitle(QStringLiteral("岑柯财务计算器"));
+    for (const KeypadKey& key : kKeypadKeys) {
+        const QString name = fromView(key.name);
+        const QString caption = fromView(key.caption);
+        const QRect rect(key.rect.left, key.rect.top, key.rect.width, key.rect.height);
+        auto* button = key.style == KeyStyle::Selector
+                           ? new SkinButton(this, name, rect, caption, key.name == "子" ? 8 : 10)
+                           : new SkinButton(this, name, rect, caption, artFor(key.style));
+        button->setProperty("tag", key.slot);
+        const QString keyText = fromView(key.key);
+        connect(button, &QAbstractButton::clicked, this, [this, keyText] { emit keyClicked(keyText); });
+        keys_.emplace_back(key.key, button);
+    }
+
+    auto* sound = new SkinButton(this, QStringLiteral("按键声"), {100, 11, 13, 13},
+                                 QStringLiteral("♪"), skin::ButtonArt::Small);
+    auto* settings = new SkinButton(this, QStringLiteral("设置"), {139, 12, 40, 12},
+                                    QStringLiteral("设置"), 10);
+    auto* about = new SkinButton(this, QStringLiteral("关于"), {182, 12, 40, 12},
+                                 QStringLiteral("关于"), 10);
+    auto* help = new SkinButton(this, QStringLiteral("帮助"), {118, 11, 13, 13},
+                                QStringLiteral("?"), skin::ButtonArt::Small);
+    help->setProperty("tag", 16);
+    auto* calculate = new SkinButton(this, QStringLiteral("计算"), {10, 29, 40, 25},
+                                     QStringLiteral("岑柯"), skin::ButtonArt::Function);
+    auto* website = new SkinButton(this, QStringLiteral("到网站"), {12, 270, 208, 16},
+                                   QStringLiteral("岑柯财务计算器"), skin::ButtonArt::Banner);
+    connect(sound, &QAbstractButton::clicked, this, &KeypadWindow::soundSwitchClicked);
+    connect(settings, &QAbstractButton::clicked, this, &KeypadWindow::settingsClicked);
+    connect(about, &QAbstractButton::clicked, this, &KeypadWindow::aboutClicked);
+    connect(help, &QAbstractButton::clicked, this, &KeypadWindow::helpClicked);
+    connect(calculate, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
+    connect(website, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
+
+    // Below the visible rows: the address the web buttons open, and the focus holder.
+    webLink_ = new QLabel(this);
+    webLink_->setObjectName(QStringLiteral("网站主页"));
+    webLink_->setGeometry(12, 352, 208, 12);
+    webLink_->setText(QString::fromUtf8(build::kWebAddress));
+    kbx_ = new QPushButton(this);
+    kbx_->setObjectName(QStringLiteral("kbx"));
+    kbx_->setGeometry(8, 368, 96, 32);
+    kbx_->setFocusPolicy(Qt::StrongFocus);
+}
+
+SkinButton* KeypadWindow::keyButton(std::string_view keyText) const {
+    for (const auto& [key, button] : keys_) {
+        if (key == keyText) return button;
+    }
+    return nullptr;
+}
+
+void KeypadWindow::focusKeyCapture() { kbx_->setFocus(Qt::OtherFocusReason); }
+
+void KeypadWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    skin::paintKeypadBackground(p, rect());
+}
+
+}  // namespace cenke

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <vector>
+
+#include "keypad_keys.h"
+#include "skin_button.h"
+#include "skinned_window.h"
+
+namespace cenke {
+
+// The keypad: the calculator keys of the key table, the sound switch, the side-panel, help
+// and web buttons, and the hidden key-capture button `kbx` that holds the keyboard focus.
+class KeypadWindow : public SkinnedWindow {
+    Q_OBJECT
+public:
+    KeypadWindow();
+
+    SkinButton* keyButton(std::string_view keyText) const;
+    QPushButton* keyCapture() const { return kbx_; }
+    QLabel* webLink() const { return webLink_; }
+    void focusKeyCapture();
+
+signals:
+    void keyClicked(const QString& keyText);  // a calculator key, "AC" and "CE" included
+    void soundSwitchClicked();
+    void settingsClicked();
+    void aboutClicked();
+    void helpClicked();
+    void webPageClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<std::pair<std::string_view, SkinButton*>> keys_;
+    QPushButton* kbx_;
+    QLabel* webLink_;
+};
+
+}  // namespace cenke

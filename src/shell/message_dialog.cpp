@@ -1,0 +1,79 @@
+#include "message_dialog.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "skin.h"
+#include "skin_button.h"
+#include "skinned_window.h"
+
+namespace cenke {
+
+namespace {
+
+QLabel* line(QWidget* parent, const char* name, int top) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(0, top, 232, 1);
+    label->setStyleSheet(QStringLiteral("background: rgb(60,110,165);"));
+    return label;
+}
+
+int showDialog(const char* objectName, const QString& title, const QString& message) {
+    MessageDialog dialog(QString::fromUtf8(objectName),
+                         title.isEmpty() ? QStringLiteral("信息框") : title, message);
+    dialog.exec();
+    return dialog.result();
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(const QString& objectName, const QString& title,
+                             const QString& message)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(objectName);
+    setModal(true);
+    setFixedSize(232, 115);
+    setWindowTitle(title);
+
+    setMask(roundRectRegion({0, 0, 233, 116, 13, 13}));
+
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("标题"));
+    titleLabel->setGeometry(0, 0, 232, 16);
+    titleLabel->setFont(skin::captionFont(11, true));
+    line(this, "装饰线", 16);
+    auto* text = new QLabel(QStringLiteral("    ") + message, this);
+    text->setObjectName(QStringLiteral("错误信息"));
+    text->setGeometry(0, 17, 232, 60);
+    text->setWordWrap(true);
+    text->setFont(skin::captionFont(12));
+    line(this, "装饰线1", 77);
+    auto* ok = new SkinButton(this, QStringLiteral("确定"), {16, 84, 200, 25},
+                              QStringLiteral("确  定"), skin::ButtonArt::Wide);
+    connect(ok, &QAbstractButton::clicked, this, [this] {
+        result_ = kClosedWithOk;
+        accept();
+    });
+    setStyleSheet(QStringLiteral("QLabel { color: rgb(192,192,192); }"));
+}
+
+void MessageDialog::done(int code) {
+    if (result_ == 0) result_ = kClosedOtherwise;
+    QDialog::done(code);
+}
+
+void MessageDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    skin::paintPanelBackground(p, rect());
+}
+
+int showMessage(const QString& title, const QString& message, int) {
+    return showDialog("MessageDialog", title, message);
+}
+
+int showNotice(const QString& title, const QString& message, int) {
+    return showDialog("NoticeDialog", title, message);
+}
+
+}  // namespace cenke

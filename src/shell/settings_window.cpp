@@ -1,0 +1,147 @@
+#include "settings_window.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "build_settings.h"
+#include "skin.h"
+#include "skin_button.h"
+
+namespace cenke {
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(geometry);
+    return l;
+}
+
+QPixmap bannerPicture(QSize size, const QString& text, int pixelSize) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, size.width(), 0);
+    fill.setColorAt(0, QColor(0, 73, 140));
+    fill.setColorAt(1, QColor(0, 40, 82));
+    p.setBrush(fill);
+    p.setPen(QColor(60, 110, 165));
+    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
+    p.setPen(skin::text());
+    p.setFont(skin::captionFont(pixelSize, true));
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow()
+    : SkinnedWindow(QStringLiteral("SettingsWindow"), QSize(232, 365), true) {
+    setStyleSheet(QStringLiteral(
+        "QLabel { color: rgb(192,192,192); }"
+        "QTabWidget::pane { border: 1px solid rgb(60,110,165); background: rgb(0,50,98); }"
+        "QTabBar::tab { color: rgb(192,192,192); background: rgb(0,58,112); padding: 2px 5px; }"
+        "QTabBar::tab:selected { color: rgb(255,0,255); background: rgb(0,73,140); }"
+        "QPushButton { color: rgb(192,192,192); background: rgb(0,73,140);"
+        " border: 1px solid rgb(60,110,165); border-radius: 3px; }"
+        "QPushButton:hover { color: rgb(255,0,255); }"));
+    setFont(skin::captionFont(11));
+
+    title_ = label(this, "标题", {0, 0, 232, 16}, titleFor(InformationPage));
+    title_->setFont(skin::captionFont(11, true));
+    label(this, "装饰线", {0, 16, 232, 1})->setStyleSheet(QStringLiteral("background: rgb(60,110,165);"));
+    auto* close = new SkinButton(this, QStringLiteral("关闭换算"), {218, 4, 8, 8},
+                                 QStringLiteral("×"), skin::ButtonArt::Small);
+    connect(close, &QAbstractButton::clicked, this, &SettingsWindow::closeClicked);
+    label(this, "名称", {8, 24, 216, 45})
+        ->setPixmap(bannerPicture({216, 45}, QStringLiteral("岑柯财务计算器"), 16));
+    label(this, "版本", {172, 42, 50, 12}, QStringLiteral("版本:1.0"))->setFont(skin::captionFont(9));
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("设置选择夹"));
+    pages_->setGeometry(8, 79, 216, 276);
+    pages_->addTab(informationPage(), QStringLiteral("关于我们"));
+    pages_->addTab(optionsPage(), QStringLiteral("设置项目"));
+    pages_->addTab(placeholderPage(QStringLiteral("快捷方式页"),
+                                   QStringLiteral("键盘快捷键的设置即将推出。")),
+                   QStringLiteral("快捷方式"));
+    pages_->addTab(placeholderPage(QStringLiteral("单位换算页"),
+                                   QStringLiteral("长度与面积单位换算即将推出。")),
+                   QStringLiteral("单位换算"));
+}
+
+QString SettingsWindow::titleFor(int page) {
+    switch (page) {
+        case InformationPage:
+            return QStringLiteral("    关于《岑柯财务计算器》");
+        case OptionsPage:
+            return QStringLiteral("    设置选项");
+        case ShortcutPage:
+            return QStringLiteral("    设置快捷键");
+        default:
+            return {};
+    }
+}
+
+QWidget* SettingsWindow::informationPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("关于我们页"));
+    auto* inner = new QTabWidget(page);
+    inner->setObjectName(QStringLiteral("注册选择夹"));
+    inner->setGeometry(1, 1, 214, 250);
+    auto* about = new QWidget;
+    inner->addTab(about, QStringLiteral("岑柯"));
+    label(about, "网站图标", {7, 5, 200, 60})
+        ->setPixmap(bannerPicture({190, 56}, QStringLiteral("岑柯 · 财务计算器"), 15));
+    auto* author = label(about, "作者信息", {4, 74, 200, 150},
+                         QStringLiteral("岑柯财务计算器 1.0\n\n仿桌面商务计算器：连续计算、"
+                                        "商业百分比、记忆与总和、舍入与小数位选择。\n\n"
+                                        "© 2026 岑柯团队  保留所有权利。"));
+    author->setWordWrap(true);
+    author->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+    author->setFont(skin::captionFont(11));
+    const QString address = QString::fromUtf8(build::kWebAddress);
+    auto* link = label(about, "网站主页", {38, 74, 140, 14},
+                       QStringLiteral("<a style=\"color:#c0c0c0\" href=\"%1\">访问岑柯网站</a>").arg(address));
+    link->setOpenExternalLinks(true);
+    label(about, "网站主页1", {35, 98, 140, 14}, QStringLiteral("联系我们：见网站"));
+    return page;
+}
+
+QWidget* SettingsWindow::optionsPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("设置项目页"));
+    auto* shortcuts = new QPushButton(QStringLiteral("设置快捷键"), page);
+    shortcuts->setObjectName(QStringLiteral("设置快捷键"));
+    shortcuts->setGeometry(5, 5, 80, 20);
+    auto* conversion = new QPushButton(QStringLiteral("单位换算"), page);
+    conversion->setObjectName(QStringLiteral("单位换算"));
+    conversion->setGeometry(5, 25, 80, 20);
+    for (QPushButton* b : {shortcuts, conversion}) b->setFocusPolicy(Qt::NoFocus);
+    connect(shortcuts, &QPushButton::clicked, this, [this] {
+        setTitleText(titleFor(ShortcutPage));
+        choosePage(ShortcutPage);
+    });
+    connect(conversion, &QPushButton::clicked, this, [this] { choosePage(ConversionPage); });
+    return page;
+}
+
+QWidget* SettingsWindow::placeholderPage(const QString& objectName, const QString& text) {
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    auto* note = new QLabel(text, page);
+    note->setGeometry(8, 8, 190, 40);
+    note->setWordWrap(true);
+    return page;
+}
+
+void SettingsWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    skin::paintPanelBackground(p, rect());
+    QRect strip(0, 0, width(), 16);
+    skin::paintStripBackground(p, strip);
+}
+
+}  // namespace cenke

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLabel>
+#include <QTabWidget>
+
+#include "skinned_window.h"
+
+namespace cenke {
+
+// The side panel right of the stack: information, settings options, shortcut list and unit
+// converter, one page each.
+class SettingsWindow : public SkinnedWindow {
+    Q_OBJECT
+public:
+    enum Page { InformationPage = 0, OptionsPage = 1, ShortcutPage = 2, ConversionPage = 3 };
+
+    SettingsWindow();
+
+    int currentPage() const { return pages_->currentIndex(); }
+    void choosePage(int page) { pages_->setCurrentIndex(page); }
+    QString titleText() const { return title_->text(); }
+    void setTitleText(const QString& text) { title_->setText(text); }
+
+    static QString titleFor(int page);  // the title text that choosing the page sets
+
+signals:
+    void closeClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* informationPage();
+    QWidget* optionsPage();
+    static QWidget* placeholderPage(const QString& objectName, const QString& text);
+
+    QLabel* title_;
+    QTabWidget* pages_;
+};
+
+}  // namespace cenke

@@ -1,0 +1,74 @@
+#include "skinned_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRegion>
+#include <QWindow>
+
+#include "round_region.h"
+
+namespace cenke {
+
+QRegion roundRectRegion(const RoundRect& shape) {
+    QRegion region;
+    for (const Span& span : roundRectSpans(shape)) {
+        region += QRect(span.x0, span.y, span.x1 - span.x0, 1);
+    }
+    return region;
+}
+
+SkinnedWindow::SkinnedWindow(const QString& objectName, QSize size, bool toolWindow)
+    : QWidget(nullptr, (toolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint) {
+    setObjectName(objectName);
+    resize(size);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void SkinnedWindow::applyRoundRegion(const RoundRect& shape) {
+    region_ = shape;
+    setMask(roundRectRegion(shape));
+    update();
+}
+
+void SkinnedWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    emit moved();
+}
+
+void SkinnedWindow::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    emit pointerEntered();
+}
+
+void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
+    emit pointerEntered();
+    if (event->button() == Qt::LeftButton) pressOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+void SkinnedWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressOffset_ || !(event->buttons() & Qt::LeftButton)) {
+        emit pointerEntered();
+        return;
+    }
+    const QPoint target = event->globalPosition().toPoint() - *pressOffset_;
+    if (manualDrag_) {
+        move(target);
+        return;
+    }
+    if ((target - pos()).manhattanLength() < QApplication::startDragDistance()) return;
+    QWindow* window = windowHandle();
+    if (window != nullptr && window->startSystemMove()) {
+        pressOffset_.reset();  // the window manager moves the window from here on
+        return;
+    }
+    manualDrag_ = true;
+    move(target);
+}
+
+void SkinnedWindow::mouseReleaseEvent(QMouseEvent*) {
+    pressOffset_.reset();
+    manualDrag_ = false;
+}
+
+}  // namespace cenke

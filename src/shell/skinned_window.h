@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+#include "geometry.h"
+
+class QRegion;
+
+namespace cenke {
+
+// The window shape of a rounded rectangle, for QWidget::setMask.
+QRegion roundRectRegion(const RoundRect& shape);
+
+// A borderless top-level window of the calculator: painted by its skin, shaped by a rounded
+// outline, and dragged by its surface (and by the labels on it that take no clicks). Once the
+// pointer has moved a few pixels with the button down, the system move takes over where a
+// window manager offers one; without one the window follows the pointer itself.
+class SkinnedWindow : public QWidget {
+    Q_OBJECT
+public:
+    SkinnedWindow(const QString& objectName, QSize size, bool toolWindow);
+
+    // Makes the rounded rectangle the window's shape (right and bottom exclusive).
+    void applyRoundRegion(const RoundRect& shape);
+    const std::optional<RoundRect>& roundRegion() const { return region_; }
+
+signals:
+    void moved();           // the window's position changed
+    void pointerEntered();  // the pointer moved over the window's own surface
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::optional<RoundRect> region_;
+    std::optional<QPoint> pressOffset_;  // pointer position within the window at the press
+    bool manualDrag_ = false;
+};
+
+}  // namespace cenke

@@ -1,0 +1,54 @@
+#include "title_window.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "skin.h"
+
+namespace cenke {
+
+TitleWindow::TitleWindow() : SkinnedWindow(QStringLiteral("TitleWindow"), QSize(232, 79), true) {
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("标题"));
+    title_->setGeometry(0, 0, 232, 16);
+    title_->setText(QStringLiteral("  岑柯财务计算器"));
+    title_->setFont(skin::captionFont(11, true));
+    title_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
+    title_->setMouseTracking(true);
+    title_->installEventFilter(this);
+    auto* line = new QLabel(this);
+    line->setObjectName(QStringLiteral("装饰线"));
+    line->setGeometry(0, 16, 232, 1);
+    line->setStyleSheet(QStringLiteral("background: rgb(60,110,165);"));
+
+    struct Button {
+        const char* name;
+        int left;
+        const char* caption;
+        void (TitleWindow::*signal)();
+    };
+    const Button buttons[] = {
+        {"最小", 194, "_", &TitleWindow::minimiseClicked},
+        {"还原", 206, "▫", &TitleWindow::compactClicked},
+        {"关闭计算器", 218, "×", &TitleWindow::closeClicked},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new SkinButton(this, QString::fromUtf8(b.name), {b.left, 4, 8, 8},
+                                      QString::fromUtf8(b.caption), skin::ButtonArt::Small);
+        connect(button, &QAbstractButton::clicked, this, b.signal);
+    }
+}
+
+void TitleWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    skin::paintStripBackground(p, rect());
+}
+
+bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == title_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+        emit titleLabelEntered();
+    }
+    return SkinnedWindow::eventFilter(watched, event);
+}
+
+}  // namespace cenke

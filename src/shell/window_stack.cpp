@@ -1,0 +1,215 @@
+#include "window_stack.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QWindowStateChangeEvent>
+
+#include "display_window.h"
+#include "keypad_window.h"
+#include "settings_window.h"
+#include "skin.h"
+#include "title_window.h"
+
+namespace cenke {
+
+namespace {
+
+Rect rectOf(const QWidget& w) { return {w.x(), w.y(), w.width(), w.height()}; }
+
+void place(QWidget& w, const Rect& r, bool withSize) {
+    if (withSize) {
+        w.setGeometry(r.left, r.top, r.width, r.height);
+    } else if (w.x() != r.left || w.y() != r.top) {
+        w.move(r.left, r.top);
+    }
+}
+
+QIcon trayPicture() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(skin::face());
+    p.setPen(skin::text());
+    p.drawRoundedRect(QRectF(1.5, 0.5, 13, 15), 2, 2);
+    p.fillRect(QRect(3, 2, 10, 4), skin::lcdInk());
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin::text());
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) p.drawRect(3 + col * 4, 7 + row * 3, 2, 2);
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title,
+                         SettingsWindow& settings, Hooks hooks)
+    : keypad_(keypad), display_(display), title_(title), settings_(settings), hooks_(std::move(hooks)) {
+    connect(&keypad_, &SkinnedWindow::moved, this, &WindowStack::followKeypad);
+    connect(&display_, &SkinnedWindow::moved, this, &WindowStack::followDisplay);
+    connect(&title_, &SkinnedWindow::moved, this, &WindowStack::followTitle);
+
+    connect(&keypad_, &SkinnedWindow::pointerEntered, this, [this] { leader_ = Leader::Keypad; });
+    connect(&title_, &SkinnedWindow::pointerEntered, this, [this] { leader_ = Leader::Title; });
+    connect(&title_, &TitleWindow::titleLabelEntered, this, [this] { leader_ = Leader::Title; });
+    auto displayLeads = [this] {
+        leader_ = Leader::Display;
+        layoutInProgress_ = false;
+    };
+    connect(&display_, &SkinnedWindow::pointerEntered, this, displayLeads);
+    connect(&display_, &DisplayWindow::statusLabelEntered, this, displayLeads);
+    connect(&display_, &DisplayWindow::numberLabelEntered, this, [this, displayLeads] {
+        displayLeads();
+        // Keeps keyboard shortcuts working after the user has clicked elsewhere.
+        keypad_.activateWindow();
+        focusKeyCapture();
+    });
+    connect(&display_, &DisplayWindow::numberLabelReleased, this, &WindowStack::focusKeyCapture);
+    connect(&display_, &DisplayWindow::labelDoubleClicked, this, &WindowStack::toggleCompactView);
+
+    connect(&title_, &TitleWindow::minimiseClicked, this, &WindowStack::minimiseToTray);
+    connect(&title_, &TitleWindow::compactClicked, this, [this] {
+        toggleCompactView();
+        focusKeyCapture();
+    });
+    keypad_.installEventFilter(this);
+}
+
+WindowStack::~WindowStack() { removeTrayIcon(); }
+
+StackVisibility WindowStack::visibility() const {
+    return {keypad_.isVisible(), title_.isVisible()};
+}
+
+StackGeometry WindowStack::currentGeometry() const {
+    return {rectOf(keypad_), rectOf(display_), rectOf(title_), rectOf(settings_)};
+}
+
+void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings) {
+    place(display_, g.display, false);
+    place(title_, g.title, false);
+    place(keypad_, g.keypad, false);
+    place(settings_, g.settings, sizeSettings);
+}
+
+void WindowStack::followKeypad() {
+    if (leader_ != Leader::Keypad) return;
+    applyGeometry(cenke::followKeypad(currentGeometry()), true);
+}
+
+void WindowStack::followDisplay() {
+    if (leader_ != Leader::Display || layoutInProgress_) return;
+    applyGeometry(cenke::followDisplay(currentGeometry()), false);
+}
+
+void WindowStack::followTitle() {
+    if (leader_ != Leader::Title || layoutInProgress_) return;
+    applyGeometry(cenke::followTitle(currentGeometry()), false);
+}
+
+void WindowStack::focusKeyCapture() { keypad_.focusKeyCapture(); }
+
+void WindowStack::minimiseToTray() {
+    hooks_.playWindowSound();
+    if (trayAvailable()) {
+        title_.hide();
+        display_.hide();
+        keypad_.hide();
+    } else {
+        // No notification area to come back from: minimise to the taskbar instead.
+        title_.hide();
+        display_.hide();
+        minimisedToTaskbar_ = true;
+        keypad_.showMinimized();
+    }
+    hooks_.refreshDisplay();
+    focusKeyCapture();
+}
+
+void WindowStack::toggleCompactView() {
+    hooks_.playWindowSound();
+    if (keypad_.isVisible()) {
+        keypad_.hide();
+        title_.hide();
+        display_.setNormalPictures(false);
+    } else {
+        keypad_.show();
+        title_.show();
+        display_.setNormalPictures(true);
+    }
+    hooks_.refreshDisplay();
+    followDisplay();
+    focusKeyCapture();
+}
+
+void WindowStack::trayClick() {
+    hooks_.playWindowSound();
+    if (display_.isVisible()) {
+        title_.hide();
+        display_.hide();
+        keypad_.hide();
+        settings_.hide();
+    } else {
+        title_.show();
+        display_.show();
+        keypad_.show();
+    }
+    hooks_.refreshDisplay();
+    focusKeyCapture();
+    display_.setNormalPictures(true);
+}
+
+void WindowStack::showCalculator() {
+    hooks_.playWindowSound();
+    title_.show();
+    display_.show();
+    keypad_.show();
+    hooks_.refreshDisplay();
+    focusKeyCapture();
+}
+
+bool WindowStack::trayAvailable() const {
+    return tray_ != nullptr && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void WindowStack::createTrayIcon() {
+    if (tray_ != nullptr) return;
+    trayMenu_ = new QMenu(QStringLiteral("菜单"));
+    trayMenu_->setObjectName(QStringLiteral("菜单"));
+    trayMenu_->addAction(QStringLiteral("显示计算器"), this, &WindowStack::showCalculator);
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(QStringLiteral("关闭计算器"), this, [this] { hooks_.exitProgram(); });
+    tray_ = new QSystemTrayIcon(trayPicture(), this);
+    tray_->setToolTip(QStringLiteral("岑柯财务计算器"));
+    tray_->setContextMenu(trayMenu_);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
+        if (why == QSystemTrayIcon::Trigger) trayClick();
+    });
+    tray_->show();
+}
+
+void WindowStack::removeTrayIcon() {
+    if (tray_ == nullptr) return;
+    tray_->hide();
+    delete tray_;
+    tray_ = nullptr;
+    delete trayMenu_;
+    trayMenu_ = nullptr;
+}
+
+bool WindowStack::eventFilter(QObject* watched, QEvent* event) {
+    // Back from the taskbar: the title strip and the display come back with the keypad.
+    if (watched == &keypad_ && event->type() == QEvent::WindowStateChange && minimisedToTaskbar_ &&
+        !keypad_.isMinimized()) {
+        minimisedToTaskbar_ = false;
+        title_.show();
+        display_.show();
+        hooks_.refreshDisplay();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace cenke

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "display_layout.h"
+#include "stack_geometry.h"
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace cenke {
+
+class KeypadWindow;
+class DisplayWindow;
+class TitleWindow;
+class SettingsWindow;
+
+// Keeps the title strip, the display and the keypad together as one body, with the side panel
+// beside them: whichever window the pointer last crossed leads a drag and the others follow.
+// Also the views: normal, compact (display alone) and hidden in the tray.
+class WindowStack : public QObject {
+    Q_OBJECT
+public:
+    enum class Leader { None, Keypad, Display, Title };
+
+    struct Hooks {
+        std::function<void()> playWindowSound;
+        std::function<void()> refreshDisplay;
+        std::function<void()> exitProgram;
+    };
+
+    WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title,
+                SettingsWindow& settings, Hooks hooks);
+    ~WindowStack() override;
+
+    Leader leader() const { return leader_; }
+    void setLeader(Leader leader) { leader_ = leader; }
+    bool layoutInProgress() const { return layoutInProgress_; }
+    void setLayoutInProgress(bool on) { layoutInProgress_ = on; }
+    StackVisibility visibility() const;
+
+    void followKeypad();
+    void followDisplay();
+    void followTitle();
+
+    void minimiseToTray();
+    void toggleCompactView();
+    void trayClick();
+    void showCalculator();
+
+    // The notification-area icon; without a notification area, minimising goes to the taskbar.
+    void createTrayIcon();
+    void removeTrayIcon();
+    QSystemTrayIcon* trayIcon() const { return tray_; }
+    QMenu* trayMenu() const { return trayMenu_; }
+    bool trayAvailable() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focusKeyCapture();
+    void applyGeometry(const StackGeometry& geometry, bool sizeSettings);
+    StackGeometry currentGeometry() const;
+
+    KeypadWindow& keypad_;
+    DisplayWindow& display_;
+    TitleWindow& title_;
+    SettingsWindow& settings_;
+    Hooks hooks_;
+    Leader leader_ = Leader::None;
+    bool layoutInProgress_ = false;
+    bool minimisedToTaskbar_ = false;
+    QSystemTrayIcon* tray_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
+};
+
+}  // namespace cenke
