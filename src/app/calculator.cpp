@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QUrl>
 
 #include "display_window.h"
@@ -30,7 +31,7 @@ namespace {
 // Division by zero: the skinned MessageDialog, or the toolkit's standard box where the
 // calculator has always used that one.
 class DialogMessages final : public MessageSink {
-public:
+  public:
     void showMessage(const EngineMessage& m) override {
         const QString title = QString::fromStdString(m.title);
         const QString text = QString::fromStdString(m.text);
@@ -44,7 +45,9 @@ public:
     }
 };
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -56,6 +59,7 @@ Calculator::Environment Calculator::systemEnvironment() {
     e.ownUid = static_cast<unsigned>(::getuid());
     e.exit = [](int code) { QCoreApplication::exit(code); };
     e.helpDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    e.notificationAreaAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return e;
 }
 
@@ -84,7 +88,7 @@ bool Calculator::start() {
     stack_ = std::make_unique<WindowStack>(
         *keypad_, *display_, *title_, *settings_,
         WindowStack::Hooks{[this] { playIfOn(KeySound::Window); }, [this] { refreshDisplay(); },
-                           [this] { exitProgram(); }});
+                           [this] { exitProgram(); }, environment_.notificationAreaAvailable});
     stack_->createTrayIcon();
 
     stack_->setLayoutInProgress(true);
@@ -103,6 +107,7 @@ bool Calculator::start() {
     connect(keypad_.get(), &KeypadWindow::webPageClicked, this, &Calculator::openWebPage);
     connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
     connect(title_.get(), &TitleWindow::closeClicked, this, &Calculator::closeCalculator);
+    connect(keypad_.get(), &KeypadWindow::closeRequested, this, &Calculator::closeCalculator);
 
     writeHelpFile();
     keypad_->activateWindow();
@@ -178,9 +183,13 @@ void Calculator::showSidePanelPage(int page) {
     keypad_->focusKeyCapture();
 }
 
-void Calculator::settingsButton() { showSidePanelPage(SettingsWindow::OptionsPage); }
+void Calculator::settingsButton() {
+    showSidePanelPage(SettingsWindow::OptionsPage);
+}
 
-void Calculator::aboutButton() { showSidePanelPage(SettingsWindow::InformationPage); }
+void Calculator::aboutButton() {
+    showSidePanelPage(SettingsWindow::InformationPage);
+}
 
 void Calculator::closeSidePanel() {
     playIfOn(KeySound::Window);

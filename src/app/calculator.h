@@ -24,7 +24,7 @@ class SoundPlayer;
 // runs the start-up in its fixed order and every key through the key-button handler.
 class Calculator : public QObject {
     Q_OBJECT
-public:
+  public:
     // What the program asks of its surroundings; tests replace them.
     struct Environment {
         std::function<std::vector<ProcessEntry>()> processes;
@@ -33,6 +33,7 @@ public:
         unsigned ownUid = 0;
         std::function<void(int)> exit;  // ends the program with the exit code
         QString helpDirectory;          // where the help file is written
+        std::function<bool()> notificationAreaAvailable;
     };
     static Environment systemEnvironment();
 
@@ -66,7 +67,7 @@ public:
     WindowStack* stack() const { return stack_.get(); }
     SoundPlayer* sounds() const { return sounds_.get(); }
 
-private:
+  private:
     void playIfOn(KeySound sound);
     void showSidePanelPage(int page);
     void placeWindows();

@@ -16,8 +16,8 @@ struct Fit {
     RoundRect outline;
 };
 
-std::optional<Fit> fit(StackVisibility visible, int length, int cell, int shortCells,
-                       int extra, int squareRight) {
+std::optional<Fit> fit(StackVisibility visible, int length, int cell, int shortCells, int extra,
+                       int squareRight) {
     if (visible.keypad && !visible.title) return std::nullopt;
     const bool alone = !visible.keypad && !visible.title;
     const int limit = alone ? 3 : shortCells - 1;

@@ -20,10 +20,10 @@ struct StackVisibility {
 // The display window fitted to the number on show. Its right edge stays put: the caller moves
 // the left edge by the change in width.
 struct MainDisplayLayout {
-    int width = 0;       // of the window and of `显示标签`
-    int hintLeft = 33;   // `提示标签`
+    int width = 0;      // of the window and of `显示标签`
+    int hintLeft = 33;  // `提示标签`
     int hintWidth = 0;
-    int baseLeft = 0;    // `功能底`
+    int baseLeft = 0;  // `功能底`
     RoundRect outline;
 };
 

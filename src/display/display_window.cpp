@@ -72,10 +72,11 @@ DisplayWindow::DisplayWindow()
     conversionAfter_->setText(QStringLiteral("0."));
     const char* names[] = {"换算前名", "换算前M", "换算后名", "换算后M"};
     for (std::size_t i = 0; i < unitNames_.size(); ++i) {
-        unitNames_[i] = smallLabel(this, names[i],
-                                   {9 * kConversionCell, kConversionTop + 27 * static_cast<int>(i / 2) +
-                                                             13 * static_cast<int>(i % 2),
-                                    kNameColumn, 13});
+        unitNames_[i] = smallLabel(
+            this, names[i],
+            {9 * kConversionCell,
+             kConversionTop + 27 * static_cast<int>(i / 2) + 13 * static_cast<int>(i % 2),
+             kNameColumn, 13});
     }
     for (QWidget* label : {static_cast<QWidget*>(number_), static_cast<QWidget*>(symbol_),
                            static_cast<QWidget*>(hint_)}) {
@@ -138,7 +139,8 @@ void DisplayWindow::refreshConversion(StackVisibility visible) {
 
 void DisplayWindow::setNormalPictures(bool normal) {
     normalPictures_ = normal;
-    const QString colour = normal ? QStringLiteral("rgb(0,58,112)") : QStringLiteral("rgb(0,46,92)");
+    const QString colour =
+        normal ? QStringLiteral("rgb(0,58,112)") : QStringLiteral("rgb(0,46,92)");
     const QString style = QStringLiteral("background-color:%1;color:rgb(192,192,192);").arg(colour);
     for (QLabel* label : {symbol_, hint_, base_}) {
         label->setProperty("pictureSet", normal ? "normal" : "compact");
@@ -155,7 +157,8 @@ void DisplayWindow::paintEvent(QPaintEvent*) {
 void DisplayWindow::mouseReleaseEvent(QMouseEvent* event) {
     SkinnedWindow::mouseReleaseEvent(event);
     // The window took the press, so the release over the number label arrives here.
-    if (event->button() == Qt::LeftButton && number_->geometry().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton &&
+        number_->geometry().contains(event->position().toPoint())) {
         emit numberLabelReleased();
     }
 }

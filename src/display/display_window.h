@@ -14,7 +14,7 @@ namespace cenke {
 // converter shows them) the two conversion numbers with their unit names.
 class DisplayWindow : public SkinnedWindow {
     Q_OBJECT
-public:
+  public:
     DisplayWindow();
 
     LcdLabel* number() const { return number_; }
@@ -34,18 +34,18 @@ public:
     void setNormalPictures(bool normal);
     bool hasNormalPictures() const { return normalPictures_; }
 
-signals:
-    void labelDoubleClicked();        // on the number, symbol or hint label
-    void numberLabelEntered();        // the pointer crossed the number label
-    void statusLabelEntered();        // the pointer crossed the symbol or hint label
-    void numberLabelReleased();       // left button released over the number label
+  signals:
+    void labelDoubleClicked();   // on the number, symbol or hint label
+    void numberLabelEntered();   // the pointer crossed the number label
+    void statusLabelEntered();   // the pointer crossed the symbol or hint label
+    void numberLabelReleased();  // left button released over the number label
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void refreshMain(StackVisibility visible);
     void refreshConversion(StackVisibility visible);
     void placeWidth(int width);

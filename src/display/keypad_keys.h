@@ -22,7 +22,7 @@ struct KeypadKey {
     std::string_view key;      // key text for the key-button handler ("AC" and "CE" included)
     std::string_view caption;  // drawn on the key, or the start caption of a label-button
     KeyStyle style;
-    int slot;                  // keyboard shortcut slot (1..32), kept as the control's tag
+    int slot;  // keyboard shortcut slot (1..32), kept as the control's tag
 };
 
 // Every calculator key on the keypad, in reading order; the keypad loops over this table.

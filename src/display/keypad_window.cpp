@@ -1,5 +1,6 @@
 #include "keypad_window.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 
 #include "build_settings.h"
@@ -40,16 +41,17 @@ KeypadWindow::KeypadWindow()
                            : new SkinButton(this, name, rect, caption, artFor(key.style));
         button->setProperty("tag", key.slot);
         const QString keyText = fromView(key.key);
-        connect(button, &QAbstractButton::clicked, this, [this, keyText] { emit keyClicked(keyText); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, keyText] { emit keyClicked(keyText); });
         keys_.emplace_back(key.key, button);
     }
 
     auto* sound = new SkinButton(this, QStringLiteral("按键声"), {100, 11, 13, 13},
                                  QStringLiteral("♪"), skin::ButtonArt::Small);
-    auto* settings = new SkinButton(this, QStringLiteral("设置"), {139, 12, 40, 12},
-                                    QStringLiteral("设置"), 10);
-    auto* about = new SkinButton(this, QStringLiteral("关于"), {182, 12, 40, 12},
-                                 QStringLiteral("关于"), 10);
+    auto* settings =
+        new SkinButton(this, QStringLiteral("设置"), {139, 12, 40, 12}, QStringLiteral("设置"), 10);
+    auto* about =
+        new SkinButton(this, QStringLiteral("关于"), {182, 12, 40, 12}, QStringLiteral("关于"), 10);
     auto* help = new SkinButton(this, QStringLiteral("帮助"), {118, 11, 13, 13},
                                 QStringLiteral("?"), skin::ButtonArt::Small);
     help->setProperty("tag", 16);
@@ -82,7 +84,15 @@ SkinButton* KeypadWindow::keyButton(std::string_view keyText) const {
     return nullptr;
 }
 
-void KeypadWindow::focusKeyCapture() { kbx_->setFocus(Qt::OtherFocusReason); }
+void KeypadWindow::focusKeyCapture() {
+    kbx_->setFocus(Qt::OtherFocusReason);
+}
+
+void KeypadWindow::closeEvent(QCloseEvent* event) {
+    // The keypad stays; the program decides how to end.
+    event->ignore();
+    emit closeRequested();
+}
 
 void KeypadWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);

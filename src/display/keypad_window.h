@@ -14,7 +14,7 @@ namespace cenke {
 // and web buttons, and the hidden key-capture button `kbx` that holds the keyboard focus.
 class KeypadWindow : public SkinnedWindow {
     Q_OBJECT
-public:
+  public:
     KeypadWindow();
 
     SkinButton* keyButton(std::string_view keyText) const;
@@ -22,18 +22,20 @@ public:
     QLabel* webLink() const { return webLink_; }
     void focusKeyCapture();
 
-signals:
+  signals:
     void keyClicked(const QString& keyText);  // a calculator key, "AC" and "CE" included
     void soundSwitchClicked();
     void settingsClicked();
     void aboutClicked();
     void helpClicked();
     void webPageClicked();
+    void closeRequested();  // closed from outside the program, e.g. by the window manager
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     std::vector<std::pair<std::string_view, SkinButton*>> keys_;
     QPushButton* kbx_;
     QLabel* webLink_;

@@ -9,17 +9,17 @@ namespace cenke {
 // outside ASCII takes two), over faint unlit segments, as on a desk calculator's LCD.
 class LcdLabel : public QWidget {
     Q_OBJECT
-public:
+  public:
     LcdLabel(QWidget* parent, const QString& objectName, int cellWidth);
 
     QString text() const { return text_; }
     void setText(const QString& text);
     int cellWidth() const { return cellWidth_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString text_;
     int cellWidth_;
 };

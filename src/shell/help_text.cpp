@@ -19,23 +19,29 @@ struct KeyHelp {
 
 constexpr KeyHelp kKeyHelp[] = {
     {"0 – 9, 00, .", "输入数字与小数点。整数部分最多 13 位，整个数最多 20 个字符。"},
-    {"＋ － × ÷", "四则运算，严格从左到右计算，没有先乘除后加减：2 ＋ 3 × 4 ＝ 得 20。"
-                  "连按两个运算键时，后一个代替前一个。"},
-    {"＝", "完成计算。再按＝重复上一次运算；连按两次同一运算符后，新输入的数与上次结果做常数计算。"},
-    {"％", "商业百分比：a ＋ b ％ 加成，a － b ％ 折扣，a × b ％ 求 b% ，a ÷ b ％ 求 a 占 b 的百分比；"
-           "再按 ％ 复利累计。"},
+    {"＋ － × ÷",
+     "四则运算，严格从左到右计算，没有先乘除后加减：2 ＋ 3 × 4 ＝ 得 20。"
+     "连按两个运算键时，后一个代替前一个。"},
+    {"＝",
+     "完成计算。再按＝重复上一次运算；连按两次同一运算符后，新输入的数与上次结果做常数计算。"},
+    {"％",
+     "商业百分比：a ＋ b ％ 加成，a － b ％ 折扣，a × b ％ 求 b% ，a ÷ b ％ 求 a 占 b 的百分比；"
+     "再按 ％ 复利累计。"},
     {"√", "求显示数的平方根。"},
-    {"1/x 与 x/x", "1/x 把显示数 v 换成 n ÷ v（n 为分子，显示在 1/x 键角上的小键）；再按 1/x 复原。"
-                   "x/x 让分子在 1 到 9 之间循环。"},
+    {"1/x 与 x/x",
+     "1/x 把显示数 v 换成 n ÷ v（n 为分子，显示在 1/x 键角上的小键）；再按 1/x 复原。"
+     "x/x 让分子在 1 到 9 之间循环。"},
     {"＋/－", "改变显示数的正负号。"},
     {"→", "退位：删去最后一位；在运算结果上使用时，结果变为可编辑的数，等待中的运算取消。"},
     {"CE", "清除计算，保留记忆与总和。"},
     {"AC", "全部清除，包括记忆（M）与总和（GT）。"},
-    {"M＋ M－ MRC", "M＋、M－ 先完成等待中的计算，再把结果加入或减出记忆。MRC 调出记忆，连按两次清除记忆。"},
+    {"M＋ M－ MRC",
+     "M＋、M－ 先完成等待中的计算，再把结果加入或减出记忆。MRC 调出记忆，连按两次清除记忆。"},
     {"GT", "调出总和：每次＝和％的结果都计入总和；连按两次清除总和。"},
     {"EX", "退回一步计算，再按一次重做。"},
     {"5/4 · UP · CUT", "舍入方式：四舍五入、进位、去尾。"},
-    {"F · 0–6 · Add2", "小数位数：F 不舍入；0–6 固定位数；Add2 时不带小数点输入的加减数按分计（1234 即 12.34）。"},
+    {"F · 0–6 · Add2",
+     "小数位数：F 不舍入；0–6 固定位数；Add2 时不带小数点输入的加减数按分计（1234 即 12.34）。"},
 };
 
 struct Example {
@@ -64,10 +70,17 @@ std::string escape(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -83,8 +96,7 @@ std::pair<std::string, std::string> runExample(const Example& example) {
     while (in >> token) {
         const auto keyList = keys::keysForToken(token);
         if (!keyList) continue;
-        shown += (shown.empty() ? "" : " ") +
-                 (keyList->size() > 1 ? token : keyList->front());
+        shown += (shown.empty() ? "" : " ") + (keyList->size() > 1 ? token : keyList->front());
         for (const std::string& key : *keyList) display = replay.press(key).display;
     }
     return {shown, display};
@@ -96,17 +108,23 @@ std::string helpHtml() {
     std::ostringstream html;
     html << "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
             "<title>岑柯财务计算器 帮助</title><style>"
-            "body{font-family:sans-serif;background:#002e5c;color:#e0e0e0;max-width:46em;margin:auto;padding:1em}"
+            "body{font-family:sans-serif;background:#002e5c;color:#e0e0e0;max-width:46em;margin:"
+            "auto;padding:1em}"
             "h1,h2{color:#ff80ff}a{color:#c0c0ff}table{border-collapse:collapse}"
             "td,th{border:1px solid #3c6ea5;padding:4px 8px;text-align:left}"
             "code{background:#003a70;padding:1px 4px}</style></head><body>\n";
     html << "<nav><a href=\"#welcome\">欢迎页面</a> · <a href=\"#basics\">基本计算</a> · "
             "<a href=\"#keys\">按键说明</a> · <a href=\"#rights\">版权声明</a></nav>\n";
-    html << "<h1 id=\"welcome\">欢迎页面</h1>\n<p>岑柯财务计算器是一台放在桌面上的商务计算器：用鼠标点按键，"
-            "或用键盘快捷键（回车即＝）。拖动标题栏、显示屏或键盘都能移动整台计算器；双击显示屏切换为只显示屏幕的小窗；"
-            "标题栏的按钮可最小化到通知区域或关闭程序。键盘顶行的“设置”“关于”打开右侧的面板，“♪”开关按键声。</p>\n";
+    html << "<h1 "
+            "id=\"welcome\">欢迎页面</"
+            "h1>\n<p>岑柯财务计算器是一台放在桌面上的商务计算器：用鼠标点按键，"
+            "或用键盘快捷键（回车即＝）。拖动标题栏、显示屏或键盘都能移动整台计算器；双击显示屏切换"
+            "为只显示屏幕的小窗；"
+            "标题栏的按钮可最小化到通知区域或关闭程序。键盘顶行的“设置”“关于”打开右侧的面板，“♪”开"
+            "关按键声。</p>\n";
     html << "<h1 id=\"basics\">基本计算</h1>\n<p>每个结果都先按舍入方式和小数位数处理，然后显示，"
-            "之后的计算用的就是显示出来的数。下面的例子由计算器本身算出：</p>\n<table><tr><th>按键</th>"
+            "之后的计算用的就是显示出来的数。下面的例子由计算器本身算出：</"
+            "p>\n<table><tr><th>按键</th>"
             "<th>设置</th><th>显示</th><th>说明</th></tr>\n";
     for (const Example& example : kExamples) {
         const auto [keysShown, display] = runExample(example);
@@ -114,13 +132,15 @@ std::string helpHtml() {
              << " / " << example.decimals << "</td><td><code>" << escape(display)
              << "</code></td><td>" << example.note << "</td></tr>\n";
     }
-    html << "</table>\n<p>除数为 0 时显示“注意！被除数不能为0！”，计算器保留被除数，等待新的除数。</p>\n";
+    html << "</table>\n<p>除数为 0 "
+            "时显示“注意！被除数不能为0！”，计算器保留被除数，等待新的除数。</p>\n";
     html << "<h1 id=\"keys\">按键说明</h1>\n<table><tr><th>按键</th><th>作用</th></tr>\n";
     for (const KeyHelp& key : kKeyHelp) {
         html << "<tr><td>" << key.key << "</td><td>" << key.text << "</td></tr>\n";
     }
     html << "</table>\n";
-    html << "<h1 id=\"rights\">版权声明</h1>\n<p>岑柯财务计算器 版本 1.0。© 2026 岑柯团队，保留所有权利。"
+    html << "<h1 id=\"rights\">版权声明</h1>\n<p>岑柯财务计算器 版本 1.0。© 2026 "
+            "岑柯团队，保留所有权利。"
             "本帮助由程序在每次启动时写出。</p>\n</body></html>\n";
     return html.str();
 }

@@ -32,13 +32,23 @@ const SoundDesign& design(KeySound sound) {
     // In the order of KeySound.
     static const std::array<SoundDesign, 5> designs = {{
         // function-key: a firm click with a short ring
-        {22050, 1, 16, 12290, 12410, {{1850, 0.45, 28, 0}, {3700, 0.18, 60, 0}, {920, 0.25, 18, 0}}},
+        {22050,
+         1,
+         16,
+         12290,
+         12410,
+         {{1850, 0.45, 28, 0}, {3700, 0.18, 60, 0}, {920, 0.25, 18, 0}}},
         // digit-key: a light tick
         {22050, 1, 16, 4610, 4730, {{2600, 0.42, 55, 0}, {5200, 0.15, 90, 0}}},
         // clear-key: two falling tones
         {11025, 1, 8, 7696, 7740, {{880, 0.40, 7, 0}, {660, 0.40, 6, 0.12}}},
         // selector: a rising three-note chime, wider in stereo
-        {22050, 2, 16, 80764, 80856, {{659.25, 0.28, 4.5, 0}, {880, 0.26, 4.5, 0.12}, {1318.5, 0.22, 5, 0.24}}},
+        {22050,
+         2,
+         16,
+         80764,
+         80856,
+         {{659.25, 0.28, 4.5, 0}, {880, 0.26, 4.5, 0.12}, {1318.5, 0.22, 5, 0.24}}},
         // window: a soft low chime
         {11025, 1, 16, 7104, 7148, {{523.25, 0.35, 10, 0}, {784, 0.20, 12, 0.03}}},
     }};
@@ -71,8 +81,8 @@ double sampleAt(const SoundDesign& d, double t, int channel) {
                  std::sin(2 * kPi * p.frequency * local);
     }
     // A few milliseconds of fade-in and fade-out keep the ends free of clicks.
-    const double total = static_cast<double>(d.dataBytes) /
-                         (d.channels * (d.bitsPerSample / 8)) / d.sampleRate;
+    const double total =
+        static_cast<double>(d.dataBytes) / (d.channels * (d.bitsPerSample / 8)) / d.sampleRate;
     const double edge = std::min({1.0, t / 0.003, (total - t) / 0.004});
     return std::clamp(value * std::max(0.0, edge), -1.0, 1.0);
 }
@@ -115,7 +125,8 @@ std::vector<std::uint8_t> synthesize(const SoundDesign& d) {
             if (d.bitsPerSample == 8) {
                 out.push_back(static_cast<std::uint8_t>(std::lround(128 + 127 * v)));
             } else {
-                put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(32767 * v))));
+                put16(out, static_cast<std::uint16_t>(
+                               static_cast<std::int16_t>(std::lround(32767 * v))));
             }
         }
     }
@@ -123,7 +134,8 @@ std::vector<std::uint8_t> synthesize(const SoundDesign& d) {
 }
 
 std::uint32_t read32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+           (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
 std::uint16_t read16(const std::vector<std::uint8_t>& b, std::size_t at) {

@@ -11,18 +11,18 @@ namespace cenke {
 // button. MessageDialog carries the arithmetic errors, NoticeDialog the start-up notice.
 class MessageDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kClosedWithOk = 2;
     static constexpr int kClosedOtherwise = 4;
 
     MessageDialog(const QString& objectName, const QString& title, const QString& message);
     int result() const { return result_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void done(int code) override;
 
-private:
+  private:
     int result_ = 0;
 };
 

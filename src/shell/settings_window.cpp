@@ -51,22 +51,24 @@ SettingsWindow::SettingsWindow()
 
     title_ = label(this, "标题", {0, 0, 232, 16}, titleFor(InformationPage));
     title_->setFont(skin::captionFont(11, true));
-    label(this, "装饰线", {0, 16, 232, 1})->setStyleSheet(QStringLiteral("background: rgb(60,110,165);"));
+    label(this, "装饰线", {0, 16, 232, 1})
+        ->setStyleSheet(QStringLiteral("background: rgb(60,110,165);"));
     auto* close = new SkinButton(this, QStringLiteral("关闭换算"), {218, 4, 8, 8},
                                  QStringLiteral("×"), skin::ButtonArt::Small);
     connect(close, &QAbstractButton::clicked, this, &SettingsWindow::closeClicked);
     label(this, "名称", {8, 24, 216, 45})
         ->setPixmap(bannerPicture({216, 45}, QStringLiteral("岑柯财务计算器"), 16));
-    label(this, "版本", {172, 42, 50, 12}, QStringLiteral("版本:1.0"))->setFont(skin::captionFont(9));
+    label(this, "版本", {172, 42, 50, 12}, QStringLiteral("版本:1.0"))
+        ->setFont(skin::captionFont(9));
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("设置选择夹"));
     pages_->setGeometry(8, 79, 216, 276);
     pages_->addTab(informationPage(), QStringLiteral("关于我们"));
     pages_->addTab(optionsPage(), QStringLiteral("设置项目"));
-    pages_->addTab(placeholderPage(QStringLiteral("快捷方式页"),
-                                   QStringLiteral("键盘快捷键的设置即将推出。")),
-                   QStringLiteral("快捷方式"));
+    pages_->addTab(
+        placeholderPage(QStringLiteral("快捷方式页"), QStringLiteral("键盘快捷键的设置即将推出。")),
+        QStringLiteral("快捷方式"));
     pages_->addTab(placeholderPage(QStringLiteral("单位换算页"),
                                    QStringLiteral("长度与面积单位换算即将推出。")),
                    QStringLiteral("单位换算"));
@@ -103,8 +105,9 @@ QWidget* SettingsWindow::informationPage() {
     author->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
     author->setFont(skin::captionFont(11));
     const QString address = QString::fromUtf8(build::kWebAddress);
-    auto* link = label(about, "网站主页", {38, 74, 140, 14},
-                       QStringLiteral("<a style=\"color:#c0c0c0\" href=\"%1\">访问岑柯网站</a>").arg(address));
+    auto* link = label(
+        about, "网站主页", {38, 74, 140, 14},
+        QStringLiteral("<a style=\"color:#c0c0c0\" href=\"%1\">访问岑柯网站</a>").arg(address));
     link->setOpenExternalLinks(true);
     label(about, "网站主页1", {35, 98, 140, 14}, QStringLiteral("联系我们：见网站"));
     return page;

@@ -11,7 +11,7 @@ namespace cenke {
 // converter, one page each.
 class SettingsWindow : public SkinnedWindow {
     Q_OBJECT
-public:
+  public:
     enum Page { InformationPage = 0, OptionsPage = 1, ShortcutPage = 2, ConversionPage = 3 };
 
     SettingsWindow();
@@ -23,13 +23,13 @@ public:
 
     static QString titleFor(int page);  // the title text that choosing the page sets
 
-signals:
+  signals:
     void closeClicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QWidget* informationPage();
     QWidget* optionsPage();
     static QWidget* placeholderPage(const QString& objectName, const QString& text);

@@ -6,13 +6,27 @@
 
 namespace cenke::skin {
 
-QColor text() { return {192, 192, 192}; }
-QColor face() { return {0, 58, 112}; }
-QColor highlightText() { return {255, 0, 255}; }
-QColor highlightFace() { return {0, 73, 140}; }
-QColor lcdInk() { return {214, 236, 255}; }
-QColor lcdGhost() { return {18, 62, 104}; }
-QColor lcdBackground() { return {6, 32, 62}; }
+QColor text() {
+    return {192, 192, 192};
+}
+QColor face() {
+    return {0, 58, 112};
+}
+QColor highlightText() {
+    return {255, 0, 255};
+}
+QColor highlightFace() {
+    return {0, 73, 140};
+}
+QColor lcdInk() {
+    return {214, 236, 255};
+}
+QColor lcdGhost() {
+    return {18, 62, 104};
+}
+QColor lcdBackground() {
+    return {6, 32, 62};
+}
 
 QFont captionFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));

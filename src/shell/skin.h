@@ -27,10 +27,10 @@ enum class ButtonArt {
     Wide,    // dialog and panel push buttons
 };
 
-QColor text();             // (192, 192, 192)
-QColor face();             // (0, 58, 112)
-QColor highlightText();    // (255, 0, 255)
-QColor highlightFace();    // (0, 73, 140)
+QColor text();           // (192, 192, 192)
+QColor face();           // (0, 58, 112)
+QColor highlightText();  // (255, 0, 255)
+QColor highlightFace();  // (0, 73, 140)
 QColor lcdInk();
 QColor lcdGhost();
 QColor lcdBackground();

@@ -9,8 +9,8 @@ SkinButton::SkinButton(QWidget* parent, const QString& objectName, const QRect& 
     : QAbstractButton(parent) {
     setUp(objectName, geometry);
     setText(caption);
-    for (auto state : {skin::ButtonState::Normal, skin::ButtonState::Hover,
-                       skin::ButtonState::Pressed}) {
+    for (auto state :
+         {skin::ButtonState::Normal, skin::ButtonState::Hover, skin::ButtonState::Pressed}) {
         images_[static_cast<std::size_t>(state)] =
             skin::buttonImage(geometry.size(), caption, art, state);
     }

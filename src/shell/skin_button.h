@@ -12,7 +12,7 @@ namespace cenke {
 // a transparent label-button that shows only its caption text.
 class SkinButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     // A picture button; its images are drawn for `caption` in the given art.
     SkinButton(QWidget* parent, const QString& objectName, const QRect& geometry,
                const QString& caption, skin::ButtonArt art);
@@ -25,10 +25,10 @@ public:
         return images_[static_cast<std::size_t>(state)];
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void setUp(const QString& objectName, const QRect& geometry);
 
     bool labelButton_ = false;

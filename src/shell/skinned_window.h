@@ -19,25 +19,25 @@ QRegion roundRectRegion(const RoundRect& shape);
 // window manager offers one; without one the window follows the pointer itself.
 class SkinnedWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     SkinnedWindow(const QString& objectName, QSize size, bool toolWindow);
 
     // Makes the rounded rectangle the window's shape (right and bottom exclusive).
     void applyRoundRegion(const RoundRect& shape);
     const std::optional<RoundRect>& roundRegion() const { return region_; }
 
-signals:
+  signals:
     void moved();           // the window's position changed
     void pointerEntered();  // the pointer moved over the window's own surface
 
-protected:
+  protected:
     void moveEvent(QMoveEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     std::optional<RoundRect> region_;
     std::optional<QPoint> pressOffset_;  // pointer position within the window at the press
     bool manualDrag_ = false;

@@ -38,9 +38,9 @@ void SoundPlayer::play(KeySound sound) {
     if (sink_) sink_->stop();
     buffer_.close();
     // The synthesized sounds live for the whole run, so the buffer can point into them.
-    buffer_.setData(QByteArray::fromRawData(
-        reinterpret_cast<const char*>(wave.data() + info.dataOffset),
-        static_cast<qsizetype>(info.dataSize)));
+    buffer_.setData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(wave.data() + info.dataOffset),
+                                static_cast<qsizetype>(info.dataSize)));
     buffer_.open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device_, format);
     sink_->start(&buffer_);

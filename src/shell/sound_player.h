@@ -16,16 +16,16 @@ namespace cenke {
 // sound cuts off the one still playing, as a key click should.
 class SoundPlayer : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
     void play(KeySound sound);
 
-signals:
+  signals:
     void played(cenke::KeySound sound);  // every request, heard or not
 
-private:
+  private:
     bool openOutput();
 
     bool outputChecked_ = false;

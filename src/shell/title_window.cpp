@@ -45,7 +45,8 @@ void TitleWindow::paintEvent(QPaintEvent*) {
 }
 
 bool TitleWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == title_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+    if (watched == title_ &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
         emit titleLabelEntered();
     }
     return SkinnedWindow::eventFilter(watched, event);

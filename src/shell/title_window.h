@@ -10,21 +10,21 @@ namespace cenke {
 // The caption strip on top of the stack, with its minimise, compact-view and close buttons.
 class TitleWindow : public SkinnedWindow {
     Q_OBJECT
-public:
+  public:
     TitleWindow();
     QLabel* titleLabel() const { return title_; }
 
-signals:
+  signals:
     void minimiseClicked();
     void compactClicked();
     void closeClicked();
     void titleLabelEntered();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QLabel* title_;
 };
 

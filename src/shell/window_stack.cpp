@@ -16,7 +16,9 @@ namespace cenke {
 
 namespace {
 
-Rect rectOf(const QWidget& w) { return {w.x(), w.y(), w.width(), w.height()}; }
+Rect rectOf(const QWidget& w) {
+    return {w.x(), w.y(), w.width(), w.height()};
+}
 
 void place(QWidget& w, const Rect& r, bool withSize) {
     if (withSize) {
@@ -47,7 +49,11 @@ QIcon trayPicture() {
 
 WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title,
                          SettingsWindow& settings, Hooks hooks)
-    : keypad_(keypad), display_(display), title_(title), settings_(settings), hooks_(std::move(hooks)) {
+    : keypad_(keypad),
+      display_(display),
+      title_(title),
+      settings_(settings),
+      hooks_(std::move(hooks)) {
     connect(&keypad_, &SkinnedWindow::moved, this, &WindowStack::followKeypad);
     connect(&display_, &SkinnedWindow::moved, this, &WindowStack::followDisplay);
     connect(&title_, &SkinnedWindow::moved, this, &WindowStack::followTitle);
@@ -78,7 +84,9 @@ WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWind
     keypad_.installEventFilter(this);
 }
 
-WindowStack::~WindowStack() { removeTrayIcon(); }
+WindowStack::~WindowStack() {
+    removeTrayIcon();
+}
 
 StackVisibility WindowStack::visibility() const {
     return {keypad_.isVisible(), title_.isVisible()};
@@ -110,7 +118,9 @@ void WindowStack::followTitle() {
     applyGeometry(cenke::followTitle(currentGeometry()), false);
 }
 
-void WindowStack::focusKeyCapture() { keypad_.focusKeyCapture(); }
+void WindowStack::focusKeyCapture() {
+    keypad_.focusKeyCapture();
+}
 
 void WindowStack::minimiseToTray() {
     hooks_.playWindowSound();
@@ -172,7 +182,7 @@ void WindowStack::showCalculator() {
 }
 
 bool WindowStack::trayAvailable() const {
-    return tray_ != nullptr && QSystemTrayIcon::isSystemTrayAvailable();
+    return tray_ != nullptr && hooks_.notificationAreaAvailable();
 }
 
 void WindowStack::createTrayIcon() {
@@ -185,9 +195,10 @@ void WindowStack::createTrayIcon() {
     tray_ = new QSystemTrayIcon(trayPicture(), this);
     tray_->setToolTip(QStringLiteral("岑柯财务计算器"));
     tray_->setContextMenu(trayMenu_);
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::Trigger) trayClick();
-    });
+    connect(tray_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason why) {
+                if (why == QSystemTrayIcon::Trigger) trayClick();
+            });
     tray_->show();
 }
 

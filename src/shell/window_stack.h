@@ -21,13 +21,14 @@ class SettingsWindow;
 // Also the views: normal, compact (display alone) and hidden in the tray.
 class WindowStack : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Leader { None, Keypad, Display, Title };
 
     struct Hooks {
         std::function<void()> playWindowSound;
         std::function<void()> refreshDisplay;
         std::function<void()> exitProgram;
+        std::function<bool()> notificationAreaAvailable;
     };
 
     WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title,
@@ -56,10 +57,10 @@ public:
     QMenu* trayMenu() const { return trayMenu_; }
     bool trayAvailable() const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void focusKeyCapture();
     void applyGeometry(const StackGeometry& geometry, bool sizeSettings);
     StackGeometry currentGeometry() const;

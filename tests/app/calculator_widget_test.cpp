@@ -1,0 +1,388 @@
+// The desktop calculator driven through its controls, on the offscreen platform.
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+#include "display_window.h"
+#include "keypad_window.h"
+#include "message_dialog.h"
+#include "settings_window.h"
+#include "sound_player.h"
+#include "title_window.h"
+#include "widget_test_support.h"
+#include "window_stack.h"
+
+using namespace cenke;
+using namespace cenke::testing;
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class CalculatorWidgetTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Sandbox> sandbox_;
+    std::unique_ptr<ModalWatch> watch_;
+    std::unique_ptr<Calculator> calc_;
+
+    KeypadWindow* keypad() { return calc_->keypad(); }
+    DisplayWindow* display() { return calc_->display(); }
+    QString shown() { return display()->number()->text(); }
+
+    void press(const char* names) {
+        for (const QString& name : QString::fromUtf8(names).split(QLatin1Char(' '))) {
+            auto* button = keypad()->findChild<QAbstractButton*>(name);
+            QVERIFY2(button != nullptr, qPrintable(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+
+    // The stack's geometry rules, whichever window led.
+    void verifyStacked() {
+        const QWidget* k = keypad();
+        const QWidget* d = display();
+        const QWidget* t = calc_->title();
+        const QWidget* s = calc_->settings();
+        QTRY_COMPARE(d->y(), k->y() - 53);
+        QCOMPARE(t->y(), d->y() - t->height());
+        QCOMPARE(d->x() + d->width(), k->x() + k->width());
+        QCOMPARE(t->x() + t->width(), k->x() + k->width());
+        QCOMPARE(s->x(), k->x() + k->width() + 2);
+        QCOMPARE(s->y(), d->y() - 17);
+    }
+
+    void moveAndSettle(QWidget* window, QPoint to) {
+        window->move(to);
+        QTRY_COMPARE(window->pos(), to);
+        QCoreApplication::processEvents();
+    }
+
+  private slots:
+    void init() {
+        sandbox_ = std::make_unique<Sandbox>();
+        watch_ = std::make_unique<ModalWatch>();
+        calc_ = std::make_unique<Calculator>(sandbox_->environment());
+        QVERIFY(calc_->start());
+    }
+
+    void cleanup() {
+        QVERIFY2(watch_->unexpected.isEmpty(),
+                 qPrintable(watch_->unexpected.join(QLatin1Char('\n'))));
+        calc_.reset();
+        watch_.reset();
+        sandbox_.reset();
+    }
+
+    void startUpStacksTheWindowsAndWaitsOnKbx() {
+        QVERIFY(keypad()->isVisible());
+        QVERIFY(display()->isVisible());
+        QVERIFY(calc_->title()->isVisible());
+        QVERIFY(calc_->settings()->isHidden());
+        QCOMPARE(keypad()->size(), QSize(232, 295));
+        QCOMPARE(display()->size(), QSize(232, 53));
+        QCOMPARE(calc_->title()->size(), QSize(232, 17));
+        QCOMPARE(calc_->settings()->size(), QSize(232, 365));
+        verifyStacked();
+        QCOMPARE(shown(), QStringLiteral("0."));
+        QCOMPARE(keypad()->focusWidget(), keypad()->keyCapture());
+        QCOMPARE(control(keypad(), "舍入")->text(), QStringLiteral("5/4"));
+        QCOMPARE(control(keypad(), "位数")->text(), QStringLiteral("F"));
+        QCOMPARE(calc_->soundOn(), 0);
+        QVERIFY(display()->soundIndicator()->isHidden());
+        QCOMPARE(keypad()->roundRegion()->top, -7);
+        QVERIFY(!calc_->stack()->layoutInProgress());
+    }
+
+    void everyKeyHasItsPlaceAndTag() {
+        for (const KeypadKey& key : kKeypadKeys) {
+            auto* button = keypad()->findChild<QAbstractButton*>(
+                QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size())));
+            QVERIFY(button != nullptr);
+            QCOMPARE(button->geometry(),
+                     QRect(key.rect.left, key.rect.top, key.rect.width, key.rect.height));
+            QCOMPARE(button->property("tag").toInt(), key.slot);
+        }
+        QCOMPARE(control(keypad(), "kbx")->geometry(), QRect(8, 368, 96, 32));
+    }
+
+    void clickedKeysReachTheLabels() {
+        press("柒 加 伍 等");
+        QCOMPARE(shown(), QStringLiteral("12"));
+        QCOMPARE(display()->symbol()->text(), QStringLiteral(" ＝"));
+        QCOMPARE(display()->hint()->text(), QStringLiteral(" G=12"));
+        QCOMPARE(keypad()->focusWidget(), keypad()->keyCapture());
+        press("AC");
+        QCOMPARE(shown(), QStringLiteral("0."));
+        QCOMPARE(display()->hint()->text(), QString());
+    }
+
+    void selectorKeysChangeTheirCaptions() {
+        press("子");
+        QCOMPARE(shown(), QStringLiteral("0."));
+        QCOMPARE(display()->symbol()->text(), QStringLiteral(" 2/"));
+        QCOMPARE(control(keypad(), "子")->text(), QStringLiteral("2"));
+        QStringList captions;
+        for (int i = 0; i < 9; ++i) {
+            press("位数");
+            captions << control(keypad(), "位数")->text();
+        }
+        QCOMPARE(captions.join(QLatin1Char(' ')), QStringLiteral("0 1 2 3 4 5 6 Add2 F"));
+        press("舍入");
+        QCOMPARE(control(keypad(), "舍入")->text(), QStringLiteral("UP"));
+    }
+
+    void divisionByZeroShowsTheDialogAndGoesOnAfterIt() {
+        watch_->expectDialogs(true);
+        press("捌 除 零 等");
+        QCOMPARE(watch_->seen.size(), 1);
+        QCOMPARE(watch_->seen[0].objectName, QStringLiteral("MessageDialog"));
+        QCOMPARE(watch_->seen[0].title, QStringLiteral("错误！"));
+        QCOMPARE(watch_->seen[0].text, QStringLiteral("    注意！被除数不能为0！"));
+        QCOMPARE(shown(), QStringLiteral("8"));
+        watch_->expectDialogs(false);
+        press("贰 等");
+        QCOMPARE(shown(), QStringLiteral("4"));
+    }
+
+    void reciprocalOfZeroUsesTheStandardBox() {
+        watch_->expectDialogs(true);
+        press("零 除 等");
+        QCOMPARE(watch_->seen.size(), 1);
+        QCOMPARE(watch_->seen[0].objectName, QStringLiteral("StandardMessageBox"));
+        QCOMPARE(watch_->seen[0].text, QStringLiteral("注意！被除数不能为0！"));
+        QCOMPARE(display()->symbol()->text(), QStringLiteral(" ÷"));
+    }
+
+    void messageDialogResultAndEmptyTitle() {
+        watch_->expectDialogs(true);
+        QCOMPARE(showMessage(QString(), QStringLiteral("x"), 2), MessageDialog::kClosedWithOk);
+        QCOMPARE(watch_->seen.last().title, QStringLiteral("信息框"));
+        MessageDialog dialog(QStringLiteral("MessageDialog"), QStringLiteral("t"),
+                             QStringLiteral("m"));
+        dialog.reject();
+        QCOMPARE(dialog.result(), MessageDialog::kClosedOtherwise);
+    }
+
+    void eachWindowLeadsTheStackWhenDragged() {
+        calc_->stack()->setLeader(WindowStack::Leader::Keypad);
+        moveAndSettle(keypad(), keypad()->pos() + QPoint(40, 30));
+        verifyStacked();
+        calc_->stack()->setLeader(WindowStack::Leader::Display);
+        moveAndSettle(display(), display()->pos() + QPoint(-25, 12));
+        verifyStacked();
+        calc_->stack()->setLeader(WindowStack::Leader::Title);
+        moveAndSettle(calc_->title(), calc_->title()->pos() + QPoint(7, -9));
+        verifyStacked();
+    }
+
+    void onlyTheLeaderDragsAndNotDuringLayout() {
+        const QPoint keypadAt = keypad()->pos();
+        calc_->stack()->setLeader(WindowStack::Leader::Keypad);
+        moveAndSettle(display(), display()->pos() + QPoint(10, 10));
+        QCOMPARE(keypad()->pos(), keypadAt);
+
+        calc_->stack()->setLeader(WindowStack::Leader::Display);
+        calc_->stack()->setLayoutInProgress(true);
+        moveAndSettle(display(), display()->pos() + QPoint(10, 10));
+        QCOMPARE(keypad()->pos(), keypadAt);
+    }
+
+    void compactViewShowsTheDisplayAlone() {
+        press("壹");
+        calc_->stack()->toggleCompactView();
+        QVERIFY(keypad()->isHidden());
+        QVERIFY(calc_->title()->isHidden());
+        QVERIFY(!display()->hasNormalPictures());
+        QCOMPARE(display()->width(), 116);
+        press("贰 叁 肆");
+        QCOMPARE(display()->width(), 145);
+
+        QTest::mouseDClick(display()->number(), Qt::LeftButton);
+        QVERIFY(keypad()->isVisible());
+        QVERIFY(calc_->title()->isVisible());
+        QVERIFY(display()->hasNormalPictures());
+        QCOMPARE(display()->width(), 232);
+        verifyStacked();
+    }
+
+    void displayWidensAndMarksGroups() {
+        press("壹 贰 叁 肆 伍 陆 柒");
+        QCOMPARE(display()->width(), 232);
+        const int left = display()->x();
+        QVERIFY(display()->mark(1)->isVisible());
+        QVERIFY(display()->mark(2)->isVisible());
+        QVERIFY(display()->mark(3)->isHidden());
+        QCOMPARE(display()->mark(1)->x(), 232 - 3 * 29 - 3);
+        press("捌");
+        QCOMPARE(display()->width(), 261);
+        QCOMPARE(display()->x(), left - 29);
+        QCOMPARE(display()->roundRegion()->right, 269);
+        press("负");
+        QCOMPARE(shown(), QStringLiteral("-12345678"));
+        QVERIFY(display()->mark(2)->isVisible());
+    }
+
+    void trayClickHidesAndRestoresEverything() {
+        press("设置");
+        QVERIFY(calc_->settings()->isVisible());
+        calc_->stack()->trayClick();
+        QVERIFY(keypad()->isHidden() && display()->isHidden() && calc_->title()->isHidden());
+        QVERIFY(calc_->settings()->isHidden());
+        calc_->stack()->trayClick();
+        QVERIFY(keypad()->isVisible() && display()->isVisible() && calc_->title()->isVisible());
+        QVERIFY(calc_->settings()->isHidden());
+        QVERIFY(display()->hasNormalPictures());
+
+        calc_->stack()->toggleCompactView();
+        calc_->stack()->trayClick();
+        QVERIFY(display()->isHidden());
+        calc_->stack()->trayClick();
+        QVERIFY(keypad()->isVisible());
+        QVERIFY(display()->hasNormalPictures());
+    }
+
+    void showCalculatorKeepsTheCompactPictures() {
+        calc_->stack()->toggleCompactView();
+        calc_->stack()->showCalculator();
+        QVERIFY(keypad()->isVisible() && calc_->title()->isVisible());
+        QVERIFY(!display()->hasNormalPictures());
+        QCOMPARE(keypad()->focusWidget(), keypad()->keyCapture());
+    }
+
+    void minimiseLeavesTheSidePanelOpen() {
+        press("关于");
+        click(calc_->title(), "最小");
+        QVERIFY(keypad()->isHidden() && display()->isHidden() && calc_->title()->isHidden());
+        QVERIFY(calc_->settings()->isVisible());
+        calc_->stack()->showCalculator();
+        QVERIFY(display()->isVisible());
+    }
+
+    void withoutANotificationAreaMinimiseGoesToTheTaskbar() {
+        sandbox_->trayAvailable = false;
+        click(calc_->title(), "最小");
+        QVERIFY(keypad()->isMinimized());
+        QVERIFY(display()->isHidden());
+        keypad()->showNormal();
+        QTRY_VERIFY(display()->isVisible());
+        QVERIFY(calc_->title()->isVisible());
+    }
+
+    void trayIconHasItsTipAndMenu() {
+        QSystemTrayIcon* tray = calc_->stack()->trayIcon();
+        QVERIFY(tray != nullptr);
+        QCOMPARE(tray->toolTip(), QStringLiteral("岑柯财务计算器"));
+        const QList<QAction*> actions = calc_->stack()->trayMenu()->actions();
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions[0]->text(), QStringLiteral("显示计算器"));
+        QVERIFY(actions[1]->isSeparator());
+        QCOMPARE(actions[2]->text(), QStringLiteral("关闭计算器"));
+        calc_->stack()->toggleCompactView();
+        actions[0]->trigger();
+        QVERIFY(keypad()->isVisible());
+        actions[2]->trigger();
+        QCOMPARE(sandbox_->exitCode, 0);
+        QVERIFY(calc_->stack()->trayIcon() == nullptr);
+    }
+
+    void sidePanelButtonsChooseTheirPages() {
+        SettingsWindow* panel = calc_->settings();
+        press("设置");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->currentPage(), 1);
+        QCOMPARE(panel->titleText(), QStringLiteral("    设置选项"));
+        press("设置");
+        QVERIFY(panel->isHidden());
+        press("设置 关于");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->currentPage(), 0);
+        QCOMPARE(panel->titleText(), QStringLiteral("    关于《岑柯财务计算器》"));
+        control<QPushButton>(panel, "设置快捷键");
+        press("设置");
+        QTest::mouseClick(control<QPushButton>(panel, "设置快捷键"), Qt::LeftButton);
+        QCOMPARE(panel->currentPage(), 2);
+        QCOMPARE(panel->titleText(), QStringLiteral("    设置快捷键"));
+        click(panel, "关闭换算");
+        QVERIFY(panel->isHidden());
+        QCOMPARE(control<QLabel>(panel, "版本")->text(), QStringLiteral("版本:1.0"));
+        QCOMPARE(panel->geometry().left(), keypad()->x() + 234);
+    }
+
+    void helpAndWebButtonsOpenTheirAddresses() {
+        QFile help(calc_->helpFilePath());
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(help.readAll());
+        for (const char* page : {"欢迎页面", "基本计算", "按键说明", "版权声明"}) {
+            QVERIFY(html.contains(QString::fromUtf8(page)));
+        }
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        press("帮助 到网站 计算");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(recorder.opened.size(), 3);
+        QCOMPARE(recorder.opened[0], QUrl::fromLocalFile(calc_->helpFilePath()));
+        QCOMPARE(recorder.opened[1], QUrl(keypad()->webLink()->text()));
+        QCOMPARE(recorder.opened[2], recorder.opened[1]);
+    }
+
+    void soundsFollowTheSwitch() {
+        QSignalSpy played(calc_->sounds(), &SoundPlayer::played);
+        press("柒 加");
+        QCOMPARE(played.size(), 0);
+        press("按键声");
+        QVERIFY(display()->soundIndicator()->isVisible());
+        QCOMPARE(played.size(), 1);
+        QCOMPARE(played.takeFirst().at(0).value<KeySound>(), KeySound::Selector);
+        press("柒 点 加 AC 舍入 根");
+        const QList<KeySound> expected = {KeySound::Digit, KeySound::Digit,    KeySound::Function,
+                                          KeySound::Clear, KeySound::Selector, KeySound::Function};
+        QCOMPARE(played.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(played[i].at(0).value<KeySound>(), expected[i]);
+        played.clear();
+        click(calc_->title(), "还原");
+        QCOMPARE(played.size(), 1);
+        QCOMPARE(played[0].at(0).value<KeySound>(), KeySound::Window);
+        played.clear();
+        keypad()->show();
+        press("按键声 柒");
+        QVERIFY(display()->soundIndicator()->isHidden());
+        QCOMPARE(played.size(), 0);
+    }
+
+    void closeButtonEndsTheProgram() {
+        click(calc_->title(), "关闭计算器");
+        QCOMPARE(sandbox_->exitCode, 0);
+        QVERIFY(calc_->stack()->trayIcon() == nullptr);
+    }
+
+    void aSecondCopyShowsTheNoticeAndEnds() {
+        Sandbox second;
+        second.processes = {{7, 1000, "CENKE-CALC"}, {100, 1000, "cenke-calc"}};
+        watch_->expectDialogs(true);
+        Calculator copy(second.environment());
+        QVERIFY(!copy.start());
+        QCOMPARE(watch_->seen.size(), 1);
+        QCOMPARE(watch_->seen[0].objectName, QStringLiteral("NoticeDialog"));
+        QCOMPARE(watch_->seen[0].title, QStringLiteral("提示信息！"));
+        QCOMPARE(watch_->seen[0].text,
+                 QStringLiteral("    该程序正在运行中......\r\n\r\n请不要重复运行！"));
+        QVERIFY(copy.stack() == nullptr);  // no tray icon, no other window
+        QVERIFY(copy.display() == nullptr);
+    }
+};
+
+QTEST_MAIN(CalculatorWidgetTest)
+#include "calculator_widget_test.moc"

@@ -1,0 +1,101 @@
+#pragma once
+
+// Support for the widget tests: a calculator started in a sandbox, clicks by object name, and a
+// watch on modal dialogs so that an unexpected one fails the test instead of hanging it.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "calculator.h"
+
+namespace cenke::testing {
+
+// What a modal dialog showed before the watch closed it.
+struct SeenDialog {
+    QString objectName;
+    QString title;
+    QString text;
+};
+
+// Closes every modal dialog that opens: with its OK button while dialogs are expected, and
+// with a recorded failure otherwise.
+class ModalWatch : public QObject {
+  public:
+    ModalWatch() {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, &ModalWatch::poll);
+        timer_.start();
+    }
+    void expectDialogs(bool expected) { expected_ = expected; }
+    QList<SeenDialog> seen;
+    QStringList unexpected;
+
+  private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        SeenDialog dialog{modal->objectName(), modal->windowTitle(), {}};
+        if (auto* title = modal->findChild<QLabel*>(QStringLiteral("标题")))
+            dialog.title = title->text();
+        if (auto* text = modal->findChild<QLabel*>(QStringLiteral("错误信息")))
+            dialog.text = text->text();
+        if (dialog.text.isEmpty()) {
+            for (QLabel* label : modal->findChildren<QLabel*>()) {
+                if (label->text().contains(QStringLiteral("被除数"))) dialog.text = label->text();
+            }
+        }
+        seen.append(dialog);
+        if (!expected_) unexpected.append(dialog.objectName + QStringLiteral(": ") + dialog.text);
+        if (auto* ok = modal->findChild<QAbstractButton*>(QStringLiteral("确定"))) {
+            ok->click();
+        } else if (auto* box = qobject_cast<QDialog*>(modal)) {
+            box->accept();
+        } else {
+            modal->close();
+        }
+    }
+
+    QTimer timer_;
+    bool expected_ = false;
+};
+
+struct Sandbox {
+    QTemporaryDir dir;
+    int exitCode = -1;
+    bool trayAvailable = true;
+    std::vector<ProcessEntry> processes;
+
+    Calculator::Environment environment() {
+        Calculator::Environment e;
+        e.processes = [this] { return processes; };
+        e.ownExecutableName = QStringLiteral("cenke-calc");
+        e.ownPid = 100;
+        e.ownUid = 1000;
+        e.exit = [this](int code) { exitCode = code; };
+        e.helpDirectory = dir.filePath(QStringLiteral("help"));
+        e.notificationAreaAvailable = [this] { return trayAvailable; };
+        return e;
+    }
+};
+
+template <typename T = QAbstractButton>
+T* control(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromUtf8(name));
+    if (found == nullptr) qWarning("no control %s in %s", name, qPrintable(window->objectName()));
+    return found;
+}
+
+inline void click(QWidget* window, const char* name) {
+    auto* button = control(window, name);
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+}  // namespace cenke::testing
