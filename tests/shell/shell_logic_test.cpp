@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "help_text.h"
@@ -91,10 +93,15 @@ TEST(KeySounds, HaveTheFormatsAndSizesOfTheSoundTable) {
         EXPECT_EQ(info.bitsPerSample, c.bits);
         EXPECT_EQ(info.dataSize, c.dataBytes);
         EXPECT_EQ(info.dataOffset + info.dataSize, wave.size());
-        // Not silence.
-        int loud = 0;
-        for (std::size_t i = info.dataOffset; i < wave.size(); ++i) loud += wave[i] > 200 ? 1 : 0;
-        EXPECT_GT(loud, 10);
+        // Audible: the loudest sample reaches a fifth of full scale.
+        double peak = 0;
+        for (std::size_t i = info.dataOffset; i + 1 < wave.size(); i += c.bits / 8) {
+            const double v =
+                c.bits == 8 ? (wave[i] - 128) / 128.0
+                            : static_cast<std::int16_t>(wave[i] | (wave[i + 1] << 8)) / 32768.0;
+            peak = std::max(peak, std::abs(v));
+        }
+        EXPECT_GT(peak, 0.2) << static_cast<int>(c.sound);
     }
 }
 
