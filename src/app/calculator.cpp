@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QUrl>
 
 #include "display_window.h"
@@ -84,9 +85,8 @@ bool Calculator::start() {
 
     display_ = std::make_unique<DisplayWindow>();
     title_ = std::make_unique<TitleWindow>();
-    settings_ = std::make_unique<SettingsWindow>();
     stack_ = std::make_unique<WindowStack>(
-        *keypad_, *display_, *title_, *settings_,
+        *keypad_, *display_, *title_,
         WindowStack::Hooks{[this] { playIfOn(KeySound::Window); }, [this] { refreshDisplay(); },
                            [this] { exitProgram(); }, environment_.notificationAreaAvailable});
     stack_->createTrayIcon();
@@ -105,11 +105,11 @@ bool Calculator::start() {
     connect(keypad_.get(), &KeypadWindow::aboutClicked, this, &Calculator::aboutButton);
     connect(keypad_.get(), &KeypadWindow::helpClicked, this, &Calculator::openHelp);
     connect(keypad_.get(), &KeypadWindow::webPageClicked, this, &Calculator::openWebPage);
-    connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
     connect(title_.get(), &TitleWindow::closeClicked, this, &Calculator::closeCalculator);
     connect(keypad_.get(), &KeypadWindow::closeRequested, this, &Calculator::closeCalculator);
 
-    writeHelpFile();
+    // The help file is written once the windows are up, so that it does not delay them.
+    QTimer::singleShot(0, this, &Calculator::writeHelpFile);
     keypad_->activateWindow();
     keypad_->focusKeyCapture();
     return true;
@@ -130,10 +130,17 @@ void Calculator::placeWindows() {
     title_->setGeometry(keypad_->x(), display_->y() - 17, keypad_->width(), 17);
     title_->applyRoundRegion({0, 0, title_->width() + 1, title_->height() + 8, 13, 13});
 
-    settings_->setGeometry(keypad_->x() + keypad_->width() + 2,
-                           keypad_->y() - display_->height() - title_->height(), 232,
-                           keypad_->height() + display_->height() + title_->height());
-    settings_->applyRoundRegion({0, 0, settings_->width() + 1, settings_->height() + 1, 13, 13});
+}
+
+SettingsWindow* Calculator::settings() {
+    if (!settings_ && stack_) {
+        // Made at first use: the side panel starts hidden, and building it costs start-up time.
+        settings_ = std::make_unique<SettingsWindow>();
+        settings_->applyRoundRegion({0, 0, 233, 366, 13, 13});
+        connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
+        stack_->attachSettings(*settings_);
+    }
+    return settings_.get();
 }
 
 void Calculator::playIfOn(KeySound sound) {
@@ -170,6 +177,7 @@ void Calculator::toggleSound() {
 
 void Calculator::showSidePanelPage(int page) {
     playIfOn(KeySound::Window);
+    settings();
     if (settings_->isHidden()) {
         settings_->choosePage(page);
         settings_->setTitleText(SettingsWindow::titleFor(page));
@@ -193,7 +201,7 @@ void Calculator::aboutButton() {
 
 void Calculator::closeSidePanel() {
     playIfOn(KeySound::Window);
-    settings_->hide();
+    if (settings_) settings_->hide();
 }
 
 QString Calculator::helpFilePath() const {
@@ -207,11 +215,12 @@ void Calculator::writeHelpFile() {
     if (!file.open(QIODevice::WriteOnly)) return;
     const std::string html = helpHtml();
     file.write(html.data(), static_cast<qint64>(html.size()));
-    file.commit();
+    helpWritten_ = file.commit();
 }
 
 void Calculator::openHelp() {
     playIfOn(KeySound::Selector);
+    if (!helpWritten_) writeHelpFile();
     QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
 }
 

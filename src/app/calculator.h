@@ -63,7 +63,7 @@ class Calculator : public QObject {
     KeypadWindow* keypad() const { return keypad_.get(); }
     DisplayWindow* display() const { return display_.get(); }
     TitleWindow* title() const { return title_.get(); }
-    SettingsWindow* settings() const { return settings_.get(); }
+    SettingsWindow* settings();
     WindowStack* stack() const { return stack_.get(); }
     SoundPlayer* sounds() const { return sounds_.get(); }
 
@@ -77,6 +77,7 @@ class Calculator : public QObject {
     CalcState state_;
     int soundOn_ = 0;
     int conversionMode_ = 0;
+    bool helpWritten_ = false;
     std::unique_ptr<MessageSink> messages_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<KeypadWindow> keypad_;

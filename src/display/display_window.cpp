@@ -139,12 +139,10 @@ void DisplayWindow::refreshConversion(StackVisibility visible) {
 
 void DisplayWindow::setNormalPictures(bool normal) {
     normalPictures_ = normal;
-    const QString colour =
-        normal ? QStringLiteral("rgb(0,58,112)") : QStringLiteral("rgb(0,46,92)");
-    const QString style = QStringLiteral("background-color:%1;color:rgb(192,192,192);").arg(colour);
+    const QColor background = normal ? skin::face() : QColor(0, 46, 92);
     for (QLabel* label : {symbol_, hint_, base_}) {
         label->setProperty("pictureSet", normal ? "normal" : "compact");
-        label->setStyleSheet(style);
+        skin::colourLabel(label, skin::text(), background);
     }
     update();
 }

@@ -11,14 +11,6 @@ namespace cenke {
 
 namespace {
 
-QLabel* line(QWidget* parent, const char* name, int top) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(0, top, 232, 1);
-    label->setStyleSheet(QStringLiteral("background: rgb(60,110,165);"));
-    return label;
-}
-
 int showDialog(const char* objectName, const QString& title, const QString& message) {
     MessageDialog dialog(QString::fromUtf8(objectName),
                          title.isEmpty() ? QStringLiteral("信息框") : title, message);
@@ -42,20 +34,20 @@ MessageDialog::MessageDialog(const QString& objectName, const QString& title,
     titleLabel->setObjectName(QStringLiteral("标题"));
     titleLabel->setGeometry(0, 0, 232, 16);
     titleLabel->setFont(skin::captionFont(11, true));
-    line(this, "装饰线", 16);
+    skin::decorationLine(this, "装饰线", 16, 232);
     auto* text = new QLabel(QStringLiteral("    ") + message, this);
     text->setObjectName(QStringLiteral("错误信息"));
     text->setGeometry(0, 17, 232, 60);
     text->setWordWrap(true);
     text->setFont(skin::captionFont(12));
-    line(this, "装饰线1", 77);
+    skin::decorationLine(this, "装饰线1", 77, 232);
     auto* ok = new SkinButton(this, QStringLiteral("确定"), {16, 84, 200, 25},
                               QStringLiteral("确  定"), skin::ButtonArt::Wide);
     connect(ok, &QAbstractButton::clicked, this, [this] {
         result_ = kClosedWithOk;
         accept();
     });
-    setStyleSheet(QStringLiteral("QLabel { color: rgb(192,192,192); }"));
+    for (QLabel* label : {titleLabel, text}) skin::colourLabel(label, skin::text());
 }
 
 void MessageDialog::done(int code) {

@@ -51,8 +51,7 @@ SettingsWindow::SettingsWindow()
 
     title_ = label(this, "标题", {0, 0, 232, 16}, titleFor(InformationPage));
     title_->setFont(skin::captionFont(11, true));
-    label(this, "装饰线", {0, 16, 232, 1})
-        ->setStyleSheet(QStringLiteral("background: rgb(60,110,165);"));
+    skin::decorationLine(this, "装饰线", 16, 232);
     auto* close = new SkinButton(this, QStringLiteral("关闭换算"), {218, 4, 8, 8},
                                  QStringLiteral("×"), skin::ButtonArt::Small);
     connect(close, &QAbstractButton::clicked, this, &SettingsWindow::closeClicked);

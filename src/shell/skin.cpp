@@ -1,5 +1,6 @@
 #include "skin.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -117,6 +118,23 @@ QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonSta
     const QRect textRect = pixmap.rect().translated(0, state == ButtonState::Pressed ? 1 : 0);
     p.drawText(textRect, Qt::AlignCenter, caption);
     return pixmap;
+}
+
+void colourLabel(QWidget* label, const QColor& textColour, const QColor& background) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, textColour);
+    palette.setColor(QPalette::Text, textColour);
+    if (background.isValid()) palette.setColor(QPalette::Window, background);
+    label->setPalette(palette);
+    label->setAutoFillBackground(background.isValid());
+}
+
+QLabel* decorationLine(QWidget* parent, const char* objectName, int top, int width) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromUtf8(objectName));
+    line->setGeometry(0, top, width, 1);
+    colourLabel(line, text(), QColor(60, 110, 165));
+    return line;
 }
 
 void paintKeypadBackground(QPainter& p, const QRect& rect) {

@@ -9,8 +9,10 @@
 #include <QSize>
 #include <QString>
 
+class QLabel;
 class QPainter;
 class QRect;
+class QWidget;
 
 namespace cenke::skin {
 
@@ -40,6 +42,13 @@ QFont lcdFont(int pixelSize);
 
 // A button picture in one of its three states.
 QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonState state);
+
+// Text and background colours of a label, set through its palette (style sheets cost start-up
+// time); an invalid background leaves the label transparent.
+void colourLabel(QWidget* label, const QColor& textColour, const QColor& background = QColor());
+
+// A one-pixel decoration line.
+QLabel* decorationLine(QWidget* parent, const char* objectName, int top, int width);
 
 // Window backgrounds.
 void paintKeypadBackground(QPainter& painter, const QRect& rect);

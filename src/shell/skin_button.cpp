@@ -6,14 +6,15 @@ namespace cenke {
 
 SkinButton::SkinButton(QWidget* parent, const QString& objectName, const QRect& geometry,
                        const QString& caption, skin::ButtonArt art)
-    : QAbstractButton(parent) {
+    : QAbstractButton(parent), art_(art) {
     setUp(objectName, geometry);
     setText(caption);
-    for (auto state :
-         {skin::ButtonState::Normal, skin::ButtonState::Hover, skin::ButtonState::Pressed}) {
-        images_[static_cast<std::size_t>(state)] =
-            skin::buttonImage(geometry.size(), caption, art, state);
-    }
+}
+
+const QPixmap& SkinButton::image(skin::ButtonState state) const {
+    QPixmap& image = images_[static_cast<std::size_t>(state)];
+    if (image.isNull()) image = skin::buttonImage(size(), text(), art_, state);
+    return image;
 }
 
 SkinButton::SkinButton(QWidget* parent, const QString& objectName, const QRect& geometry,

@@ -21,9 +21,8 @@ class SkinButton : public QAbstractButton {
                const QString& caption, int pixelSize);
 
     bool isLabelButton() const { return labelButton_; }
-    const QPixmap& image(skin::ButtonState state) const {
-        return images_[static_cast<std::size_t>(state)];
-    }
+    // The picture of a state, drawn when first needed: most hover and pressed pictures never are.
+    const QPixmap& image(skin::ButtonState state) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +32,8 @@ class SkinButton : public QAbstractButton {
 
     bool labelButton_ = false;
     int pixelSize_ = 10;
-    std::array<QPixmap, 3> images_;
+    skin::ButtonArt art_ = skin::ButtonArt::Function;
+    mutable std::array<QPixmap, 3> images_;
 };
 
 }  // namespace cenke

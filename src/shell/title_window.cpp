@@ -13,13 +13,10 @@ TitleWindow::TitleWindow() : SkinnedWindow(QStringLiteral("TitleWindow"), QSize(
     title_->setGeometry(0, 0, 232, 16);
     title_->setText(QStringLiteral("  岑柯财务计算器"));
     title_->setFont(skin::captionFont(11, true));
-    title_->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
+    skin::colourLabel(title_, skin::text());
     title_->setMouseTracking(true);
     title_->installEventFilter(this);
-    auto* line = new QLabel(this);
-    line->setObjectName(QStringLiteral("装饰线"));
-    line->setGeometry(0, 16, 232, 1);
-    line->setStyleSheet(QStringLiteral("background: rgb(60,110,165);"));
+    skin::decorationLine(this, "装饰线", 16, 232);
 
     struct Button {
         const char* name;

@@ -48,12 +48,8 @@ QIcon trayPicture() {
 }  // namespace
 
 WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title,
-                         SettingsWindow& settings, Hooks hooks)
-    : keypad_(keypad),
-      display_(display),
-      title_(title),
-      settings_(settings),
-      hooks_(std::move(hooks)) {
+                         Hooks hooks)
+    : keypad_(keypad), display_(display), title_(title), hooks_(std::move(hooks)) {
     connect(&keypad_, &SkinnedWindow::moved, this, &WindowStack::followKeypad);
     connect(&display_, &SkinnedWindow::moved, this, &WindowStack::followDisplay);
     connect(&title_, &SkinnedWindow::moved, this, &WindowStack::followTitle);
@@ -92,15 +88,21 @@ StackVisibility WindowStack::visibility() const {
     return {keypad_.isVisible(), title_.isVisible()};
 }
 
+void WindowStack::attachSettings(SettingsWindow& settings) {
+    settings_ = &settings;
+    place(settings, cenke::followKeypad(currentGeometry()).settings, true);
+}
+
 StackGeometry WindowStack::currentGeometry() const {
-    return {rectOf(keypad_), rectOf(display_), rectOf(title_), rectOf(settings_)};
+    const Rect settings = settings_ != nullptr ? rectOf(*settings_) : Rect{};
+    return {rectOf(keypad_), rectOf(display_), rectOf(title_), settings};
 }
 
 void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings) {
     place(display_, g.display, false);
     place(title_, g.title, false);
     place(keypad_, g.keypad, false);
-    place(settings_, g.settings, sizeSettings);
+    if (settings_ != nullptr) place(*settings_, g.settings, sizeSettings);
 }
 
 void WindowStack::followKeypad() {
@@ -161,7 +163,7 @@ void WindowStack::trayClick() {
         title_.hide();
         display_.hide();
         keypad_.hide();
-        settings_.hide();
+        if (settings_ != nullptr) settings_->hide();
     } else {
         title_.show();
         display_.show();

@@ -31,9 +31,11 @@ class WindowStack : public QObject {
         std::function<bool()> notificationAreaAvailable;
     };
 
-    WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title,
-                SettingsWindow& settings, Hooks hooks);
+    WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title, Hooks hooks);
     ~WindowStack() override;
+
+    // The side panel is made when first needed; from then on it follows the stack.
+    void attachSettings(SettingsWindow& settings);
 
     Leader leader() const { return leader_; }
     void setLeader(Leader leader) { leader_ = leader; }
@@ -68,7 +70,7 @@ class WindowStack : public QObject {
     KeypadWindow& keypad_;
     DisplayWindow& display_;
     TitleWindow& title_;
-    SettingsWindow& settings_;
+    SettingsWindow* settings_ = nullptr;
     Hooks hooks_;
     Leader leader_ = Leader::None;
     bool layoutInProgress_ = false;

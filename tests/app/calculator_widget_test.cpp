@@ -174,6 +174,7 @@ class CalculatorWidgetTest : public QObject {
     }
 
     void eachWindowLeadsTheStackWhenDragged() {
+        calc_->settings();  // made before the moves, so that it has to follow them
         calc_->stack()->setLeader(WindowStack::Leader::Keypad);
         moveAndSettle(keypad(), keypad()->pos() + QPoint(40, 30));
         verifyStacked();
@@ -319,6 +320,7 @@ class CalculatorWidgetTest : public QObject {
     }
 
     void helpAndWebButtonsOpenTheirAddresses() {
+        QTRY_VERIFY(QFile::exists(calc_->helpFilePath()));
         QFile help(calc_->helpFilePath());
         QVERIFY(help.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(help.readAll());
