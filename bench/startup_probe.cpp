@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
             if (event.type == MapNotify) ++mapped;
         }
         millis.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         kilobytes.push_back(residentKilobytes(child));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

@@ -129,7 +129,6 @@ void Calculator::placeWindows() {
 
     title_->setGeometry(keypad_->x(), display_->y() - 17, keypad_->width(), 17);
     title_->applyRoundRegion({0, 0, title_->width() + 1, title_->height() + 8, 13, 13});
-
 }
 
 SettingsWindow* Calculator::settings() {

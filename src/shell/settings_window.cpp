@@ -18,7 +18,7 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QS
     return l;
 }
 
-QPixmap bannerPicture(QSize size, const QString& text, int pixelSize) {
+QPixmap bannerPicture(QSize size, const QString& text, int pixelSize, Qt::Alignment align) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -31,7 +31,7 @@ QPixmap bannerPicture(QSize size, const QString& text, int pixelSize) {
     p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
     p.setPen(skin::text());
     p.setFont(skin::captionFont(pixelSize, true));
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    p.drawText(QRect(QPoint(12, 0), size - QSize(24, 0)), align | Qt::AlignVCenter, text);
     return pixmap;
 }
 
@@ -42,7 +42,8 @@ SettingsWindow::SettingsWindow()
     setStyleSheet(QStringLiteral(
         "QLabel { color: rgb(192,192,192); }"
         "QTabWidget::pane { border: 1px solid rgb(60,110,165); background: rgb(0,50,98); }"
-        "QTabBar::tab { color: rgb(192,192,192); background: rgb(0,58,112); padding: 2px 5px; }"
+        "QTabBar::tab { color: rgb(192,192,192); background: rgb(0,58,112); padding: 2px 3px;"
+        " font-size: 10px; }"
         "QTabBar::tab:selected { color: rgb(255,0,255); background: rgb(0,73,140); }"
         "QPushButton { color: rgb(192,192,192); background: rgb(0,73,140);"
         " border: 1px solid rgb(60,110,165); border-radius: 3px; }"
@@ -56,7 +57,7 @@ SettingsWindow::SettingsWindow()
                                  QStringLiteral("×"), skin::ButtonArt::Small);
     connect(close, &QAbstractButton::clicked, this, &SettingsWindow::closeClicked);
     label(this, "名称", {8, 24, 216, 45})
-        ->setPixmap(bannerPicture({216, 45}, QStringLiteral("岑柯财务计算器"), 16));
+        ->setPixmap(bannerPicture({216, 45}, QStringLiteral("岑柯财务计算器"), 16, Qt::AlignLeft));
     label(this, "版本", {172, 42, 50, 12}, QStringLiteral("版本:1.0"))
         ->setFont(skin::captionFont(9));
 
@@ -95,7 +96,8 @@ QWidget* SettingsWindow::informationPage() {
     auto* about = new QWidget;
     inner->addTab(about, QStringLiteral("岑柯"));
     label(about, "网站图标", {7, 5, 200, 60})
-        ->setPixmap(bannerPicture({190, 56}, QStringLiteral("岑柯 · 财务计算器"), 15));
+        ->setPixmap(
+            bannerPicture({190, 56}, QStringLiteral("岑柯 · 财务计算器"), 15, Qt::AlignHCenter));
     auto* author = label(about, "作者信息", {4, 74, 200, 150},
                          QStringLiteral("岑柯财务计算器 1.0\n\n仿桌面商务计算器：连续计算、"
                                         "商业百分比、记忆与总和、舍入与小数位选择。\n\n"

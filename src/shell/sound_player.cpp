@@ -1,8 +1,8 @@
 #include "sound_player.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 #include "key_sounds.h"
 
@@ -10,40 +10,39 @@ namespace cenke {
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
-SoundPlayer::~SoundPlayer() {
-    if (sink_) sink_->stop();
+SoundPlayer::~SoundPlayer() = default;
+
+QStringList SoundPlayer::moduleCandidates() {
+    return {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libcenke_audio.so")),
+        QStringLiteral(CENKE_AUDIO_MODULE_PATH)};
 }
 
-bool SoundPlayer::openOutput() {
-    if (!outputChecked_) {
-        outputChecked_ = true;
-        device_ = QMediaDevices::defaultAudioOutput();
+AudioOutput* SoundPlayer::output() {
+    if (outputChecked_) return output_.get();
+    outputChecked_ = true;
+    for (const QString& path : moduleCandidates()) {
+        QLibrary module(path);
+        // The module stays loaded for the rest of the run: its output is in use.
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        auto open = reinterpret_cast<OpenAudioOutput>(module.resolve(kOpenAudioOutputSymbol));
+        if (open != nullptr) {
+            output_.reset(open());
+            break;
+        }
     }
-    return !device_.isNull();
+    return output_.get();
 }
 
 void SoundPlayer::play(KeySound sound) {
     emit played(sound);
-    if (!openOutput()) return;
-
+    AudioOutput* out = output();
+    if (out == nullptr) return;
     const std::vector<std::uint8_t>& wave = keySoundWave(sound);
     const WaveInfo info = readWaveInfo(wave);
     if (!info.valid) return;
-    QAudioFormat format;
-    format.setSampleRate(info.sampleRate);
-    format.setChannelCount(info.channels);
-    format.setSampleFormat(info.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!device_.isFormatSupported(format)) return;
-
-    if (sink_) sink_->stop();
-    buffer_.close();
-    // The synthesized sounds live for the whole run, so the buffer can point into them.
-    buffer_.setData(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(wave.data() + info.dataOffset),
-                                static_cast<qsizetype>(info.dataSize)));
-    buffer_.open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device_, format);
-    sink_->start(&buffer_);
+    out->play(wave.data() + info.dataOffset, info.dataSize, info.sampleRate, info.channels,
+              info.bitsPerSample);
 }
 
 }  // namespace cenke

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QAudioDevice>
-#include <QBuffer>
 #include <QObject>
+#include <QString>
 #include <memory>
 
+#include "audio_output.h"
 #include "key_button.h"
-
-class QAudioSink;
 
 namespace cenke {
 
-// Plays the key sounds from memory without waiting for them. The audio output is opened at the
-// first sound, not at start-up; with no audio device the sounds are silently skipped. A new
-// sound cuts off the one still playing, as a key click should.
+// Plays the key sounds from memory without waiting for them. The audio module is loaded at the
+// first sound, not at start-up; without it, or without an audio device, sounds are silently
+// skipped. A new sound cuts off the one still playing, as a key click should.
 class SoundPlayer : public QObject {
     Q_OBJECT
   public:
@@ -22,16 +20,17 @@ class SoundPlayer : public QObject {
 
     void play(KeySound sound);
 
+    // Where the audio module is looked for: beside the program, then in the build tree.
+    static QStringList moduleCandidates();
+
   signals:
     void played(cenke::KeySound sound);  // every request, heard or not
 
   private:
-    bool openOutput();
+    AudioOutput* output();
 
     bool outputChecked_ = false;
-    QAudioDevice device_;
-    QBuffer buffer_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<AudioOutput> output_;
 };
 
 }  // namespace cenke

@@ -1,6 +1,7 @@
 // The desktop calculator driven through its controls, on the offscreen platform.
 #include <QDesktopServices>
 #include <QFile>
+#include <QLibrary>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -362,6 +363,13 @@ class CalculatorWidgetTest : public QObject {
         press("按键声 柒");
         QVERIFY(display()->soundIndicator()->isHidden());
         QCOMPARE(played.size(), 0);
+    }
+
+    void theAudioModuleIsBuiltAndLoadable() {
+        const QStringList candidates = SoundPlayer::moduleCandidates();
+        QLibrary module(candidates.last());
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        QVERIFY(module.resolve(kOpenAudioOutputSymbol) != nullptr);
     }
 
     void closeButtonEndsTheProgram() {
