@@ -32,13 +32,8 @@ bool signTargetsEntry(const CalcState& s) {
 namespace ops {
 
 void backspace(CalcState& s) {
-    s.stepMark = "空";
-    s.rawCaptured = 0;
+    if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "启动") {
-        s.displayText = "0.";
-        return;
-    }
     if (last == "数字") {
         trim(s.entry);
     } else if (last == "运算" || last == "等于" || last == "百分") {
@@ -80,12 +75,7 @@ void backspace(CalcState& s) {
 }
 
 void changeSign(CalcState& s) {
-    s.stepMark = "空";
-    s.rawCaptured = 0;
-    if (s.lastAction == "启动") {
-        s.displayText = "0.";
-        return;
-    }
+    if (beginKeyAtRest(s)) return;
     std::string& target = signTargetsEntry(s) ? s.entry : s.accumulator;
     const double v = toNumber(target);
     if (isPositive(v)) {

@@ -39,33 +39,7 @@ bool equalsAfterNumber(CalcState& s, MessageSink& messages) {
 // The operator key was the last key: the operation is applied to the running result itself.
 bool equalsAfterOperator(CalcState& s, MessageSink& messages) {
     const std::string keptEntry = s.entry;
-    const double a = toNumber(s.accumulator);
-    switch (s.pendingOp) {
-        case 1:
-            s.entry = s.accumulator;
-            s.accumulator = toText(0 + a);
-            break;
-        case 2:
-            s.entry = s.accumulator;
-            s.accumulator = toText(0 - a);
-            break;
-        case 3:
-            s.entry = s.accumulator;
-            s.accumulator = toText(a * a);
-            break;
-        case 4:
-            s.entry = s.accumulator;
-            if (isZeroLike(a)) {
-                s.operandFlag = 0;
-                reportDivideByZero(messages, DialogKind::Standard);
-            } else {
-                s.accumulator = toText(1 / a);
-                s.operandFlag = 1;
-            }
-            break;
-        default:
-            break;
-    }
+    applyOperatorToItself(s, messages);
     if (s.operandFlag == 1) adoptOperator(s, false);
     if (s.operandFlag == 0 && s.pendingOp == 4) {
         s.entry = keptEntry;

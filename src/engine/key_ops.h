@@ -26,6 +26,15 @@ void equalsKey(CalcState& s, MessageSink& messages);
 void percentKey(CalcState& s, MessageSink& messages);
 void memoryKey(CalcState& s, bool add, MessageSink& messages);
 
+// The opening of the editing and recall keys: clears the step mark and the captured result, and
+// in the fresh state shows "0.". Returns true when the key has nothing more to do.
+bool beginKeyAtRest(CalcState& s);
+
+// The keys "a op ＝" and "a op M＋": the waiting operation applied to the running result itself
+// (＋ keeps a, － negates it, × squares it, ÷ takes 1/a), with a as the new entry. A zero
+// reciprocal is refused through the standard box and sets operandFlag to 0.
+void applyOperatorToItself(CalcState& s, MessageSink& messages);
+
 // Operator code of "＋" "－" "×" "÷" (1..4), 0 for any other text.
 int operatorCode(std::string_view symbol);
 

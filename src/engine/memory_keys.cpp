@@ -36,30 +36,7 @@ bool complete(CalcState& s, bool withAdd2, MessageSink& messages) {
 
 // The keys a op M＋: the operation is applied to the running result itself.
 void applyOperatorToAccumulator(CalcState& s, MessageSink& messages) {
-    const double a = toNumber(s.accumulator);
-    if (s.pendingOp >= 1 && s.pendingOp <= 4) s.entry = s.accumulator;
-    switch (s.pendingOp) {
-        case 1:
-            s.accumulator = toText(0 + a);
-            break;
-        case 2:
-            s.accumulator = toText(0 - a);
-            break;
-        case 3:
-            s.accumulator = toText(a * a);
-            break;
-        case 4:
-            if (isZeroLike(a)) {
-                s.operandFlag = 0;
-                reportDivideByZero(messages, DialogKind::Standard);
-            } else {
-                s.accumulator = toText(1 / a);
-                s.operandFlag = 1;
-            }
-            break;
-        default:
-            break;
-    }
+    applyOperatorToItself(s, messages);
     if (s.operandFlag == 0 && s.pendingOp == 4) {
         refuseDivision(s);
         return;

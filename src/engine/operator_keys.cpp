@@ -15,6 +15,41 @@ int operatorCode(std::string_view symbol) {
     return 0;
 }
 
+bool beginKeyAtRest(CalcState& s) {
+    s.stepMark = "空";
+    s.rawCaptured = 0;
+    if (s.lastAction != "启动") return false;
+    s.displayText = "0.";
+    return true;
+}
+
+void applyOperatorToItself(CalcState& s, MessageSink& messages) {
+    const double a = toNumber(s.accumulator);
+    if (s.pendingOp >= 1 && s.pendingOp <= 4) s.entry = s.accumulator;
+    switch (s.pendingOp) {
+        case 1:
+            s.accumulator = toText(0 + a);
+            break;
+        case 2:
+            s.accumulator = toText(0 - a);
+            break;
+        case 3:
+            s.accumulator = toText(a * a);
+            break;
+        case 4:
+            if (isZeroLike(a)) {
+                s.operandFlag = 0;
+                reportDivideByZero(messages, DialogKind::Standard);
+            } else {
+                s.accumulator = toText(1 / a);
+                s.operandFlag = 1;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 void reportDivideByZero(MessageSink& messages, DialogKind dialog) {
     messages.showMessage({kDivideByZeroTitle, kDivideByZeroText, dialog});
 }

@@ -19,13 +19,8 @@ bool isFinishedResult(const std::string& last) {
 }  // namespace
 
 void recallGrandTotal(CalcState& s) {
-    s.stepMark = "空";
-    s.rawCaptured = 0;
+    if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "启动") {
-        s.displayText = "0.";
-        return;
-    }
     if (last == "数字" || last == "运算") {
         if (s.grandTotal.empty()) return;
     } else if (isFinishedResult(last)) {
@@ -48,13 +43,8 @@ void recallGrandTotal(CalcState& s) {
 }
 
 void recallMemory(CalcState& s) {
-    s.stepMark = "空";
-    s.rawCaptured = 0;
+    if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "启动") {
-        s.displayText = "0.";
-        return;
-    }
     if (last == "数字" || last == "运算") {
         if (s.memory.empty()) return;
         s.entry = s.memory;

@@ -57,13 +57,8 @@ void undoFraction(CalcState& s) {
 }  // namespace
 
 void squareRoot(CalcState& s) {
-    s.stepMark = "空";
-    s.rawCaptured = 0;
+    if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "启动") {
-        s.displayText = "0.";
-        return;
-    }
     if (last == "数字" || last == "退位" || last == "调M" || last == "调G") {
         takeRoot(s, s.entry);
         s.subAction = "数根";
@@ -90,13 +85,8 @@ void squareRoot(CalcState& s) {
 }
 
 void fraction(CalcState& s) {
-    s.stepMark = "空";
-    s.rawCaptured = 0;
+    if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "启动") {
-        s.displayText = "0.";
-        return;
-    }
     if (last == "分母") {
         undoFraction(s);
         return;
