@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -184,6 +185,31 @@ class CalculatorWidgetTest : public QObject {
         verifyStacked();
         calc_->stack()->setLeader(WindowStack::Leader::Title);
         moveAndSettle(calc_->title(), calc_->title()->pos() + QPoint(7, -9));
+        verifyStacked();
+    }
+
+    void draggingTheTitleStripMovesTheWholeStack() {
+        calc_->settings();
+        TitleWindow* strip = calc_->title();
+        const QPoint keypadAt = keypad()->pos();
+        const QPointF grab(60, 8);
+        const QPointF grabOnScreen = strip->mapToGlobal(grab);
+        // The pointer moves on the screen; the strip moves under it.
+        auto send = [&](QEvent::Type type, QPointF moved, Qt::MouseButtons buttons) {
+            const QPointF global = grabOnScreen + moved;
+            QMouseEvent event(type, strip->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(strip, &event);
+        };
+        send(QEvent::MouseButtonPress, {}, Qt::LeftButton);
+        QCOMPARE(calc_->stack()->leader(), WindowStack::Leader::Title);
+        // Without a window manager to move it, the strip follows the pointer itself.
+        for (int step = 1; step <= 4; ++step) {
+            send(QEvent::MouseMove, QPointF(10 * step, 8 * step), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        send(QEvent::MouseButtonRelease, QPointF(40, 32), Qt::NoButton);
+        QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(40, 32));
         verifyStacked();
     }
 
