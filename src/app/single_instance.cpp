@@ -31,9 +31,14 @@ std::vector<ProcessEntry> listProcesses(const std::string& procRoot) {
     namespace fs = std::filesystem;
     std::vector<ProcessEntry> processes;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(procRoot, error)) {
+    fs::directory_iterator it(procRoot, error);
+    // Processes come and go while the list is read: every step tolerates a vanished entry.
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
-        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
+        if (name.empty() ||
+            !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
         std::error_code linkError;
         fs::path exe = fs::read_symlink(entry.path() / "exe", linkError);
         if (linkError) continue;  // another user's process, or a kernel thread
