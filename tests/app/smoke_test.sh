@@ -16,6 +16,10 @@ fi
 
 fail() { echo "smoke: $*" >&2; exit 1; }
 
+# Run under a name of its own, so that a calculator the developer has open is not "another copy".
+cp "$exe" "$SMOKE_WORK/cenke-calc-smoke"
+exe="$SMOKE_WORK/cenke-calc-smoke"
+
 # Visible windows of a process, as "id width height x y" lines.
 windows_of() {
   local id
