@@ -21,7 +21,6 @@ QLabel* smallLabel(QWidget* parent, const char* name, const QRect& geometry) {
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(geometry);
     label->setFont(skin::captionFont(10, true));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     return label;
 }
 

@@ -22,7 +22,6 @@ SkinnedWindow::SkinnedWindow(const QString& objectName, QSize size, bool toolWin
     setObjectName(objectName);
     resize(size);
     setMouseTracking(true);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 void SkinnedWindow::applyRoundRegion(const RoundRect& shape) {
