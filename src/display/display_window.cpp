@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "keypad_keys.h"
 #include "number_text.h"
 #include "skin.h"
 
@@ -107,8 +108,8 @@ void DisplayWindow::refresh(StackVisibility visible, int conversionMode) {
 }
 
 void DisplayWindow::refreshMain(StackVisibility visible) {
-    const QByteArray text = number_->text().toUtf8();
-    const auto layout = mainDisplayLayout(visible, gbkLength(text.toStdString()), 232);
+    const std::string text = number_->text().toStdString();
+    const auto layout = mainDisplayLayout(visible, gbkLength(text), kKeypadWidth);
     if (layout) {
         placeWidth(layout->width);
         number_->setGeometry(number_->x(), number_->y(), layout->width, number_->height());
@@ -116,7 +117,7 @@ void DisplayWindow::refreshMain(StackVisibility visible) {
         base_->setGeometry(layout->baseLeft, 41, base_->width(), 12);
         applyRoundRegion(layout->outline);
     }
-    const auto marks = groupMarks(text.toStdString(), width(), height());
+    const auto marks = groupMarks(text, width(), height());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         marks_[i]->move(marks[i].left, marks[i].top);
         marks_[i]->setVisible(marks[i].visible);

@@ -25,6 +25,8 @@ SkinnedWindow::SkinnedWindow(const QString& objectName, QSize size, bool toolWin
 }
 
 void SkinnedWindow::applyRoundRegion(const RoundRect& shape) {
+    // The display asks for its outline after every key; most keys leave it as it was.
+    if (region_ == shape) return;
     region_ = shape;
     setMask(roundRectRegion(shape));
     update();

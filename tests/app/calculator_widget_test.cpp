@@ -335,7 +335,6 @@ class CalculatorWidgetTest : public QObject {
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->currentPage(), 0);
         QCOMPARE(panel->titleText(), QStringLiteral("    关于《岑柯财务计算器》"));
-        control<QPushButton>(panel, "设置快捷键");
         press("设置");
         QTest::mouseClick(control<QPushButton>(panel, "设置快捷键"), Qt::LeftButton);
         QCOMPARE(panel->currentPage(), 2);
