@@ -16,8 +16,8 @@
 #include <QUrl>
 
 #include "display_window.h"
-#include "engine.h"
 #include "help_text.h"
+#include "key_button.h"
 #include "keypad_window.h"
 #include "message_dialog.h"
 #include "settings_window.h"
@@ -93,7 +93,8 @@ bool Calculator::start() {
 
     stack_->setLayoutInProgress(true);
     placeWindows();
-    display_->number()->setText(qt(resetEngine(state_)));
+    session_ = Session();
+    display_->number()->setText(qt(session_.labels().display));
     title_->show();
     display_->show();
     keypad_->show();
@@ -143,33 +144,52 @@ SettingsWindow* Calculator::settings() {
 }
 
 void Calculator::playIfOn(KeySound sound) {
-    if (soundOn_ == 1) sounds_->play(sound);
+    if (session_.soundOn()) sounds_->play(sound);
 }
 
 void Calculator::pressButton(const QString& keyText) {
     const std::string key = keyText.toStdString();
     if (!isButtonKey(key)) return;
-    playIfOn(soundForKey(key));
-    const KeyButtonResult r = runKeyButton(state_, key, conversionMode_, *messages_);
-    if (r.target == TextTarget::Display) display_->number()->setText(qt(r.text));
-    if (r.target == TextTarget::ConversionBefore) display_->conversionBefore()->setText(qt(r.text));
-    if (r.symbol) display_->symbol()->setText(qt(*r.symbol));
-    if (r.hint) display_->hint()->setText(qt(*r.hint));
-    if (r.conversionAfter) display_->conversionAfter()->setText(qt(*r.conversionAfter));
-    if (r.roundingCaption) keypad_->keyButton("5/4")->setText(qt(*r.roundingCaption));
-    if (r.decimalCaption) keypad_->keyButton("...")->setText(qt(*r.decimalCaption));
-    if (r.numeratorCaption) keypad_->keyButton("x/x")->setText(qt(*r.numeratorCaption));
+    // The sound comes first: a division by zero holds the key in a modal dialog.
+    if (const auto sound = session_.soundFor(key)) sounds_->play(*sound);
+    drawLabels(session_.press(key, *messages_));
     refreshDisplay();
     keypad_->focusKeyCapture();
 }
 
+void Calculator::drawLabels(LabelSet changed) {
+    const Labels& l = session_.labels();
+    const struct {
+        LabelBit bit;
+        const std::string& text;
+        std::function<void(const QString&)> draw;
+    } labels[] = {
+        {kDisplayLabel, l.display, [this](const QString& t) { display_->number()->setText(t); }},
+        {kSymbolLabel, l.symbol, [this](const QString& t) { display_->symbol()->setText(t); }},
+        {kHintLabel, l.hint, [this](const QString& t) { display_->hint()->setText(t); }},
+        {kRoundingCaption, l.roundingCaption,
+         [this](const QString& t) { keypad_->keyButton("5/4")->setText(t); }},
+        {kDecimalCaption, l.decimalCaption,
+         [this](const QString& t) { keypad_->keyButton("...")->setText(t); }},
+        {kNumeratorCaption, l.numeratorCaption,
+         [this](const QString& t) { keypad_->keyButton("x/x")->setText(t); }},
+        {kConversionBefore, l.conversionBefore,
+         [this](const QString& t) { display_->conversionBefore()->setText(t); }},
+        {kConversionAfter, l.conversionAfter,
+         [this](const QString& t) { display_->conversionAfter()->setText(t); }},
+    };
+    for (const auto& label : labels) {
+        if (changed & label.bit) label.draw(qt(label.text));
+    }
+}
+
 void Calculator::refreshDisplay() {
-    if (display_) display_->refresh(stack_->visibility(), conversionMode_);
+    if (display_) display_->refresh(stack_->visibility(), session_.mode());
 }
 
 void Calculator::toggleSound() {
-    soundOn_ = soundOn_ == 0 ? 1 : 0;
-    display_->soundIndicator()->setVisible(soundOn_ == 1);
+    session_.setSoundOn(!session_.soundOn());
+    display_->soundIndicator()->setVisible(session_.soundOn());
     playIfOn(KeySound::Selector);
     keypad_->focusKeyCapture();
 }

@@ -6,9 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "calc_state.h"
-#include "key_button.h"
 #include "messages.h"
+#include "session.h"
 #include "single_instance.h"
 
 namespace cenke {
@@ -55,9 +54,9 @@ class Calculator : public QObject {
     void exitProgram();
     void refreshDisplay();
 
-    const CalcState& state() const { return state_; }
-    int soundOn() const { return soundOn_; }
-    int conversionMode() const { return conversionMode_; }
+    const Session& session() const { return session_; }
+    const CalcState& state() const { return session_.state(); }
+    int soundOn() const { return session_.soundOn() ? 1 : 0; }
     QString helpFilePath() const;
 
     KeypadWindow* keypad() const { return keypad_.get(); }
@@ -69,14 +68,13 @@ class Calculator : public QObject {
 
   private:
     void playIfOn(KeySound sound);
+    void drawLabels(LabelSet changed);
     void showSidePanelPage(int page);
     void placeWindows();
     void writeHelpFile();
 
     Environment environment_;
-    CalcState state_;
-    int soundOn_ = 0;
-    int conversionMode_ = 0;
+    Session session_;
     bool helpWritten_ = false;
     std::unique_ptr<MessageSink> messages_;
     std::unique_ptr<SoundPlayer> sounds_;

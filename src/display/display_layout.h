@@ -11,6 +11,8 @@ namespace cenke {
 inline constexpr int kMainCell = 29;        // pixels per character of the main display
 inline constexpr int kConversionCell = 19;  // pixels per character of the conversion numbers
 inline constexpr int kNameColumn = 61;      // unit names right of the conversion numbers
+inline constexpr int kKeypadWidth = 232;
+inline constexpr int kKeypadHeight = 295;
 
 struct StackVisibility {
     bool keypad = true;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "keypad_keys.h"
 #include "number_text.h"
 #include "skin.h"
 
@@ -99,10 +98,10 @@ void DisplayWindow::placeWidth(int newWidth) {
     setGeometry(x() + width() - newWidth, y(), newWidth, height());
 }
 
-void DisplayWindow::refresh(StackVisibility visible, int conversionMode) {
-    if (conversionMode == 0) {
+void DisplayWindow::refresh(StackVisibility visible, DisplayMode mode) {
+    if (mode == DisplayMode::Calculator) {
         refreshMain(visible);
-    } else if (conversionMode == 1) {
+    } else {
         refreshConversion(visible);
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "display_layout.h"
+#include "key_button.h"
 #include "lcd_label.h"
 #include "skinned_window.h"
 
@@ -29,7 +30,7 @@ class DisplayWindow : public SkinnedWindow {
     void layoutControls();
     // Fits the window to the number on show (keeping its right edge), shapes it and sets the
     // group marks; in conversion mode fits it to the two conversion numbers instead.
-    void refresh(StackVisibility visible, int conversionMode);
+    void refresh(StackVisibility visible, DisplayMode mode);
     // The label pictures of the normal view (true) or of the compact view (false).
     void setNormalPictures(bool normal);
     bool hasNormalPictures() const { return normalPictures_; }

@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "build_settings.h"
+#include "display_layout.h"
+#include "key_table.h"
 #include "skin.h"
 
 namespace cenke {
@@ -32,18 +34,20 @@ QString fromView(std::string_view text) {
 KeypadWindow::KeypadWindow()
     : SkinnedWindow(QStringLiteral("KeypadWindow"), QSize(kKeypadWidth, kKeypadHeight), false) {
     setWindowTitle(QStringLiteral("岑柯财务计算器"));
-    for (const KeypadKey& key : kKeypadKeys) {
-        const QString name = fromView(key.name);
+    for (const KeyInfo& key : kKeys) {
+        if (key.button.empty()) continue;
+        const QString name = fromView(key.button);
         const QString caption = fromView(key.caption);
-        const QRect rect(key.rect.left, key.rect.top, key.rect.width, key.rect.height);
+        const QRect rect(key.place.left, key.place.top, key.place.width, key.place.height);
         auto* button = key.style == KeyStyle::Selector
-                           ? new SkinButton(this, name, rect, caption, key.name == "子" ? 8 : 10)
+                           ? new SkinButton(this, name, rect, caption,
+                                            key.family == KeyFamily::Numerator ? 8 : 10)
                            : new SkinButton(this, name, rect, caption, artFor(key.style));
         button->setProperty("tag", key.slot);
-        const QString keyText = fromView(key.key);
+        const QString keyText = fromView(key.text);
         connect(button, &QAbstractButton::clicked, this,
                 [this, keyText] { emit keyClicked(keyText); });
-        keys_.emplace_back(key.key, button);
+        keys_.emplace_back(key.text, button);
     }
 
     auto* sound = new SkinButton(this, QStringLiteral("按键声"), {100, 11, 13, 13},
@@ -54,7 +58,7 @@ KeypadWindow::KeypadWindow()
         new SkinButton(this, QStringLiteral("关于"), {182, 12, 40, 12}, QStringLiteral("关于"), 10);
     auto* help = new SkinButton(this, QStringLiteral("帮助"), {118, 11, 13, 13},
                                 QStringLiteral("?"), skin::ButtonArt::Small);
-    help->setProperty("tag", 16);
+    help->setProperty("tag", kHelpShortcutSlot);
     auto* calculate = new SkinButton(this, QStringLiteral("计算"), {10, 29, 40, 25},
                                      QStringLiteral("岑柯"), skin::ButtonArt::Function);
     auto* website = new SkinButton(this, QStringLiteral("到网站"), {12, 270, 208, 16},

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <vector>
 
-#include "keypad_keys.h"
 #include "skin_button.h"
 #include "skinned_window.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace cenke {
 
@@ -31,6 +32,13 @@ class MessageSink {
 class IgnoreMessages final : public MessageSink {
   public:
     void showMessage(const EngineMessage&) override {}
+};
+
+// Keeps every message, for callers that show them later (tools, tests).
+class MessageLog final : public MessageSink {
+  public:
+    void showMessage(const EngineMessage& message) override { messages.push_back(message); }
+    std::vector<EngineMessage> messages;
 };
 
 }  // namespace cenke

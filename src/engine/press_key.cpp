@@ -1,68 +1,19 @@
-#include <array>
-
 #include "engine.h"
 #include "key_ops.h"
+#include "key_table.h"
 
 namespace cenke {
 
-namespace {
-
-enum class KeyFamily {
-    Number,
-    Operator,
-    Equals,
-    Percent,
-    Root,
-    Fraction,
-    Numerator,
-    Sign,
-    Backspace,
-    GrandTotal,
-    Memory,
-    MemoryAdd,
-    MemorySubtract,
-    StepBack,
-    Rounding,
-    Decimals,
-};
-
-struct KeyEntry {
-    std::string_view text;
-    KeyFamily family;
-};
-
-// In dispatch order; the first match wins.
-constexpr std::array<KeyEntry, 30> kKeys = {{
-    {"0", KeyFamily::Number},    {"1", KeyFamily::Number},      {"2", KeyFamily::Number},
-    {"3", KeyFamily::Number},    {"4", KeyFamily::Number},      {"5", KeyFamily::Number},
-    {"6", KeyFamily::Number},    {"7", KeyFamily::Number},      {"8", KeyFamily::Number},
-    {"9", KeyFamily::Number},    {"00", KeyFamily::Number},     {".", KeyFamily::Number},
-    {"＋", KeyFamily::Operator}, {"－", KeyFamily::Operator},   {"×", KeyFamily::Operator},
-    {"÷", KeyFamily::Operator},  {"＝", KeyFamily::Equals},     {"％", KeyFamily::Percent},
-    {"√", KeyFamily::Root},      {"1/x", KeyFamily::Fraction},  {"x/x", KeyFamily::Numerator},
-    {"＋/－", KeyFamily::Sign},  {"→", KeyFamily::Backspace},   {"GT", KeyFamily::GrandTotal},
-    {"MRC", KeyFamily::Memory},  {"M＋", KeyFamily::MemoryAdd}, {"M－", KeyFamily::MemorySubtract},
-    {"EX", KeyFamily::StepBack}, {"5/4", KeyFamily::Rounding},  {"...", KeyFamily::Decimals},
-}};
-
-const KeyEntry* findKey(std::string_view key) {
-    for (const KeyEntry& entry : kKeys) {
-        if (entry.text == key) return &entry;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 bool isKeyText(std::string_view key) {
-    return findKey(key) != nullptr;
+    const KeyInfo* info = findKey(key);
+    return info != nullptr && isEngineKey(*info);
 }
 
 std::string pressKey(CalcState& s, std::string_view key, MessageSink& messages) {
-    const KeyEntry* entry = findKey(key);
-    if (entry == nullptr) return "";
+    const KeyInfo* info = findKey(key);
+    if (info == nullptr) return "";
 
-    switch (entry->family) {
+    switch (info->family) {
         case KeyFamily::Number:
             ops::numberEntry(s, key);
             break;
@@ -111,6 +62,10 @@ std::string pressKey(CalcState& s, std::string_view key, MessageSink& messages) 
         case KeyFamily::Decimals:
             ops::nextDecimalSetting(s);
             break;
+        case KeyFamily::AllClear:
+        case KeyFamily::ClearEntry:
+            // Not engine keys: the key-button sequence calls allClear and clearEntry itself.
+            return "";
     }
     return s.displayText;
 }

@@ -1,39 +1,121 @@
 // cenke-keys: replays calculator keys and prints what the labels show after each one.
-#include <iostream>
-#include <iterator>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "key_replay.h"
+#include "build_settings.h"
 #include "key_tokens.h"
+#include "session.h"
+#include "token_reader.h"
+#include "tool_options.h"
+#include "tool_output.h"
+
+namespace {
+
+using namespace cenke;
+using namespace cenke::keys;
+
+// Writes to standard output and remembers the first failure (full disk, closed pipe).
+class Output {
+  public:
+    void line(const std::string& text) {
+        if (failed_) return;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fputc('\n', stdout) == EOF) {
+            failed_ = true;
+        }
+    }
+    bool finish() {
+        if (!failed_ && std::fflush(stdout) != 0) failed_ = true;
+        return !failed_;
+    }
+    bool failed() const { return failed_; }
+
+  private:
+    bool failed_ = false;
+};
+
+class Replay {
+  public:
+    Replay(const ReplayOptions& options, Output& out) : json_(options.json), out_(out) {
+        session_.setSelectorCaptions(options.roundingCaption, options.decimalCaption);
+    }
+
+    void press(const std::string& key) {
+        log_.messages.clear();
+        session_.press(key, log_);
+        if (json_) {
+            out_.line(jsonLine(key, session_, log_.messages));
+            return;
+        }
+        for (const auto& message : log_.messages) out_.line(messageLine(message));
+        out_.line(textLine(key, session_));
+    }
+
+  private:
+    Session session_;
+    MessageLog log_;
+    bool json_;
+    Output& out_;
+};
+
+int writeFailure() {
+    std::fprintf(stderr, "cenke-keys: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    using namespace cenke::keys;
+    // A closed pipe is a write error to report, not a reason to die silently.
+    std::signal(SIGPIPE, SIG_IGN);
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+
     const std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = parseArguments(args);
     if (!parsed.options) {
-        std::cerr << parsed.error << '\n';
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 2;
     }
-    ReplayOptions& options = *parsed.options;
-    if (!options.keysGiven) {
-        const std::string input{std::istreambuf_iterator<char>(std::cin), {}};
-        const std::string error = addKeysFromText(input, options);
-        if (!error.empty()) {
-            std::cerr << error << '\n';
-            return 2;
-        }
+    const ReplayOptions& options = *parsed.options;
+    Output out;
+    if (options.help || options.version) {
+        out.line(options.help ? usageText() : std::string("cenke-keys ") + build::kVersion);
+        return out.finish() ? 0 : writeFailure();
     }
 
-    KeyReplay replay(options.roundingCaption, options.decimalCaption);
-    for (const std::string& key : options.keys) {
-        const ReplayStep step = replay.press(key);
-        if (options.json) {
-            std::cout << jsonLine(step) << '\n';
-            continue;
+    Replay replay(options, out);
+    if (options.keysGiven) {
+        for (const std::string& key : options.keys) {
+            replay.press(key);
+            if (out.failed()) break;
         }
-        for (const auto& message : step.messages) std::cout << messageLine(message) << '\n';
-        std::cout << textLine(step) << '\n';
+        return out.finish() ? 0 : writeFailure();
     }
-    return 0;
+
+    // Keys from standard input run as they arrive, so any amount of input fits in memory.
+    TokenReader reader(STDIN_FILENO);
+    while (const auto token = reader.next()) {
+        const auto keys = keysForToken(*token);
+        if (!keys) {
+            out.finish();
+            std::fprintf(stderr, "%s\n", unknownKeyMessage(*token).c_str());
+            return 2;
+        }
+        for (const std::string& key : *keys) replay.press(key);
+        if (out.failed()) break;
+    }
+    if (reader.failed()) {
+        out.finish();
+        std::fprintf(stderr, "cenke-keys: cannot read the standard input: %s\n",
+                     std::strerror(reader.error()));
+        return 2;
+    }
+    return out.finish() ? 0 : writeFailure();
 }

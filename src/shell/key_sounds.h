@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "key_button.h"
+#include "key_table.h"
 
 namespace cenke {
 

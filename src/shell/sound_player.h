@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "audio_output.h"
-#include "key_button.h"
+#include "key_table.h"
 
 namespace cenke {
 

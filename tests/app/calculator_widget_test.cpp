@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "display_window.h"
+#include "key_tokens.h"
 #include "keypad_window.h"
 #include "message_dialog.h"
 #include "settings_window.h"
@@ -41,6 +42,20 @@ class CalculatorWidgetTest : public QObject {
     DisplayWindow* display() { return calc_->display(); }
     QString shown() { return display()->number()->text(); }
 
+    // Clicks the keypad buttons of a key sequence written as scripts write it ("7 + 5 =").
+    void pressKeys(const char* sequence) {
+        for (const QString& token : QString::fromUtf8(sequence).split(QLatin1Char(' '))) {
+            const auto keys = keysForToken(token.toStdString());
+            QVERIFY2(keys.has_value(), qPrintable(token));
+            for (const std::string& key : *keys) {
+                auto* button = keypad()->keyButton(key);
+                QVERIFY2(button != nullptr, key.c_str());
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    }
+
+    // Clicks controls of the keypad by their object names.
     void press(const char* names) {
         for (const QString& name : QString::fromUtf8(names).split(QLatin1Char(' '))) {
             auto* button = keypad()->findChild<QAbstractButton*>(name);
@@ -106,59 +121,63 @@ class CalculatorWidgetTest : public QObject {
     }
 
     void everyKeyHasItsPlaceAndTag() {
-        for (const KeypadKey& key : kKeypadKeys) {
+        int buttons = 0;
+        for (const KeyInfo& key : kKeys) {
+            if (key.button.empty()) continue;
+            ++buttons;
             auto* button = keypad()->findChild<QAbstractButton*>(
-                QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size())));
+                QString::fromUtf8(key.button.data(), static_cast<qsizetype>(key.button.size())));
             QVERIFY(button != nullptr);
             QCOMPARE(button->geometry(),
-                     QRect(key.rect.left, key.rect.top, key.rect.width, key.rect.height));
+                     QRect(key.place.left, key.place.top, key.place.width, key.place.height));
             QCOMPARE(button->property("tag").toInt(), key.slot);
         }
+        QCOMPARE(buttons, 31);
         QCOMPARE(control(keypad(), "kbx")->geometry(), QRect(8, 368, 96, 32));
     }
 
     void clickedKeysReachTheLabels() {
-        press("柒 加 伍 等");
+        pressKeys("7 + 5 =");
         QCOMPARE(shown(), QStringLiteral("12"));
         QCOMPARE(display()->symbol()->text(), QStringLiteral(" ＝"));
         QCOMPARE(display()->hint()->text(), QStringLiteral(" G=12"));
         QCOMPARE(keypad()->focusWidget(), keypad()->keyCapture());
-        press("AC");
+        pressKeys("AC");
         QCOMPARE(shown(), QStringLiteral("0."));
         QCOMPARE(display()->hint()->text(), QString());
     }
 
     void selectorKeysChangeTheirCaptions() {
-        press("子");
+        pressKeys("x/x");
         QCOMPARE(shown(), QStringLiteral("0."));
         QCOMPARE(display()->symbol()->text(), QStringLiteral(" 2/"));
         QCOMPARE(control(keypad(), "子")->text(), QStringLiteral("2"));
         QStringList captions;
         for (int i = 0; i < 9; ++i) {
-            press("位数");
+            pressKeys("...");
             captions << control(keypad(), "位数")->text();
         }
         QCOMPARE(captions.join(QLatin1Char(' ')), QStringLiteral("0 1 2 3 4 5 6 Add2 F"));
-        press("舍入");
+        pressKeys("5/4");
         QCOMPARE(control(keypad(), "舍入")->text(), QStringLiteral("UP"));
     }
 
     void divisionByZeroShowsTheDialogAndGoesOnAfterIt() {
         watch_->expectDialogs(true);
-        press("捌 除 零 等");
+        pressKeys("8 / 0 =");
         QCOMPARE(watch_->seen.size(), 1);
         QCOMPARE(watch_->seen[0].objectName, QStringLiteral("MessageDialog"));
         QCOMPARE(watch_->seen[0].title, QStringLiteral("错误！"));
         QCOMPARE(watch_->seen[0].text, QStringLiteral("    注意！被除数不能为0！"));
         QCOMPARE(shown(), QStringLiteral("8"));
         watch_->expectDialogs(false);
-        press("贰 等");
+        pressKeys("2 =");
         QCOMPARE(shown(), QStringLiteral("4"));
     }
 
     void reciprocalOfZeroUsesTheStandardBox() {
         watch_->expectDialogs(true);
-        press("零 除 等");
+        pressKeys("0 / =");
         QCOMPARE(watch_->seen.size(), 1);
         QCOMPARE(watch_->seen[0].objectName, QStringLiteral("StandardMessageBox"));
         QCOMPARE(watch_->seen[0].text, QStringLiteral("注意！被除数不能为0！"));
@@ -226,13 +245,13 @@ class CalculatorWidgetTest : public QObject {
     }
 
     void compactViewShowsTheDisplayAlone() {
-        press("壹");
+        pressKeys("1");
         calc_->stack()->toggleCompactView();
         QVERIFY(keypad()->isHidden());
         QVERIFY(calc_->title()->isHidden());
         QVERIFY(!display()->hasNormalPictures());
         QCOMPARE(display()->width(), 116);
-        press("贰 叁 肆");
+        pressKeys("2 3 4");
         QCOMPARE(display()->width(), 145);
 
         QTest::mouseDClick(display()->number(), Qt::LeftButton);
@@ -244,18 +263,18 @@ class CalculatorWidgetTest : public QObject {
     }
 
     void displayWidensAndMarksGroups() {
-        press("壹 贰 叁 肆 伍 陆 柒");
+        pressKeys("1234567");
         QCOMPARE(display()->width(), 232);
         const int left = display()->x();
         QVERIFY(display()->mark(1)->isVisible());
         QVERIFY(display()->mark(2)->isVisible());
         QVERIFY(display()->mark(3)->isHidden());
         QCOMPARE(display()->mark(1)->x(), 232 - 3 * 29 - 3);
-        press("捌");
+        pressKeys("8");
         QCOMPARE(display()->width(), 261);
         QCOMPARE(display()->x(), left - 29);
         QCOMPARE(display()->roundRegion()->right, 269);
-        press("负");
+        pressKeys("+/-");
         QCOMPARE(shown(), QStringLiteral("-12345678"));
         QVERIFY(display()->mark(2)->isVisible());
     }
@@ -367,13 +386,13 @@ class CalculatorWidgetTest : public QObject {
 
     void soundsFollowTheSwitch() {
         QSignalSpy played(calc_->sounds(), &SoundPlayer::played);
-        press("柒 加");
+        pressKeys("7 +");
         QCOMPARE(played.size(), 0);
         press("按键声");
         QVERIFY(display()->soundIndicator()->isVisible());
         QCOMPARE(played.size(), 1);
         QCOMPARE(played.takeFirst().at(0).value<KeySound>(), KeySound::Selector);
-        press("柒 点 加 AC 舍入 根");
+        pressKeys("7 . + AC 5/4 sqrt");
         const QList<KeySound> expected = {KeySound::Digit, KeySound::Digit,    KeySound::Function,
                                           KeySound::Clear, KeySound::Selector, KeySound::Function};
         QCOMPARE(played.size(), expected.size());

@@ -6,7 +6,10 @@
 namespace cenke {
 namespace {
 
-KeyButtonResult press(CalcState& s, const char* key, int mode) {
+constexpr DisplayMode kCalc = DisplayMode::Calculator;
+constexpr DisplayMode kConv = DisplayMode::Converter;
+
+KeyButtonResult press(CalcState& s, const char* key, DisplayMode mode) {
     IgnoreMessages messages;
     return runKeyButton(s, key, mode, messages);
 }
@@ -25,66 +28,63 @@ TEST(KeyButton, MainModeSetsTheLabelsTheKeyOwns) {
     };
     for (const auto& c : cases) {
         CalcState s;
-        const KeyButtonResult r = press(s, c.key, 0);
+        const KeyButtonResult r = press(s, c.key, kCalc);
         EXPECT_EQ(r.target, TextTarget::Display) << c.key;
-        EXPECT_EQ(r.stepRecorded, c.step) << c.key;
+        EXPECT_EQ(findKey(c.key)->recordsStep, c.step) << c.key;
         EXPECT_EQ(r.symbol.has_value(), c.symbol) << c.key;
         EXPECT_EQ(r.hint.has_value(), c.hint) << c.key;
         EXPECT_FALSE(r.conversionAfter.has_value()) << c.key;
-        EXPECT_FALSE(r.refreshConversion) << c.key;
     }
 }
 
 TEST(KeyButton, ConversionModeWritesTheBeforeLabel) {
     CalcState s;
-    KeyButtonResult r = press(s, "2", 1);
+    KeyButtonResult r = press(s, "2", kConv);
     EXPECT_EQ(r.target, TextTarget::ConversionBefore);
     EXPECT_EQ(r.text, "2");
-    EXPECT_FALSE(r.symbol || r.hint || r.refreshConversion);
+    EXPECT_FALSE(r.symbol || r.hint);
 
-    r = press(s, "1", 1);
+    r = press(s, "1", kConv);
     EXPECT_EQ(r.text, "21");
-    EXPECT_TRUE(r.refreshConversion);
 
-    r = press(s, "＋/－", 1);
+    r = press(s, "＋/－", kConv);
     EXPECT_EQ(r.text, "-21");
     EXPECT_FALSE(r.symbol || r.hint);
 
-    r = press(s, "＋", 1);
-    EXPECT_TRUE(r.stepRecorded);
+    r = press(s, "＋", kConv);
+    EXPECT_EQ(s.stepOperator, "＋");
     EXPECT_FALSE(r.symbol);
 
-    r = press(s, "％", 1);
+    r = press(s, "％", kConv);
     EXPECT_FALSE(r.hint);
 
-    r = press(s, "＝", 1);
+    r = press(s, "＝", kConv);
     EXPECT_TRUE(r.symbol && r.hint);
 
     for (const char* clear : {"AC", "CE"}) {
-        r = press(s, clear, 1);
+        r = press(s, clear, kConv);
         EXPECT_EQ(r.conversionAfter, "0.") << clear;
         EXPECT_EQ(r.text, "0.");
     }
 }
 
 TEST(KeyButton, CaptionsChangeInEveryMode) {
-    for (int mode : {0, 1}) {
+    for (DisplayMode mode : {kCalc, kConv}) {
         CalcState s;
-        EXPECT_EQ(press(s, "5/4", mode).roundingCaption, "UP") << mode;
-        EXPECT_EQ(press(s, "...", mode).decimalCaption, "0") << mode;
-        EXPECT_EQ(press(s, "x/x", mode).numeratorCaption, "2") << mode;
+        EXPECT_EQ(press(s, "5/4", mode).roundingCaption, "UP");
+        EXPECT_EQ(press(s, "...", mode).decimalCaption, "0");
+        EXPECT_EQ(press(s, "x/x", mode).numeratorCaption, "2");
     }
-    // Without an engine call the captions are still written, from the unchanged settings.
-    CalcState s;
-    EXPECT_EQ(press(s, "5/4", 7).roundingCaption, "5/4");
-    EXPECT_EQ(press(s, "x/x", 7).numeratorCaption, "1");
 }
 
-TEST(KeyButton, UnknownModeRunsNoEngineCall) {
+TEST(KeyButton, TextsThatAreNoKeyChangeNothing) {
     CalcState s;
-    const KeyButtonResult r = press(s, "7", 2);
-    EXPECT_EQ(r.target, TextTarget::None);
-    EXPECT_EQ(s, CalcState{});
+    for (const char* notAKey : {"+", "", "ac", "Ｘ"}) {
+        const KeyButtonResult r = press(s, notAKey, kCalc);
+        EXPECT_EQ(r.text, "0.") << notAKey;
+        EXPECT_FALSE(r.symbol || r.hint || r.roundingCaption) << notAKey;
+        EXPECT_EQ(s, CalcState{}) << notAKey;
+    }
 }
 
 TEST(KeyButton, SoundsFollowTheKeyKind) {

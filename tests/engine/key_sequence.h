@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "key_replay.h"
 #include "key_tokens.h"
+#include "session.h"
 
 namespace cenke::testing {
 
@@ -19,9 +19,22 @@ struct Selectors {
     const char* decimals = "F";
 };
 
+// What the labels and the engine held after one key.
+struct Step {
+    std::string key;
+    std::string display;
+    std::string symbol;
+    std::string hint;
+    std::string roundingCaption;
+    std::string decimalCaption;
+    std::string numeratorCaption;
+    std::vector<EngineMessage> messages;
+    CalcState state;
+};
+
 struct Replayed {
-    std::vector<keys::ReplayStep> steps;
-    const keys::ReplayStep& last() const { return steps.back(); }
+    std::vector<Step> steps;
+    const Step& last() const { return steps.back(); }
     std::vector<EngineMessage> messages() const {
         std::vector<EngineMessage> all;
         for (const auto& step : steps)
@@ -37,17 +50,25 @@ struct Replayed {
 };
 
 inline Replayed replay(const std::string& sequence, Selectors selectors = {}) {
-    keys::KeyReplay replay(selectors.rounding, selectors.decimals);
+    Session session;
+    session.setSelectorCaptions(selectors.rounding, selectors.decimals);
     Replayed result;
     std::istringstream in(sequence);
     std::string token;
     while (in >> token) {
-        const auto keyList = keys::keysForToken(token);
+        const auto keyList = keysForToken(token);
         if (!keyList) {
             ADD_FAILURE() << "no key for token '" << token << "'";
             continue;
         }
-        for (const auto& key : *keyList) result.steps.push_back(replay.press(key));
+        for (const auto& key : *keyList) {
+            MessageLog log;
+            session.press(key, log);
+            const Labels& l = session.labels();
+            result.steps.push_back({key, l.display, l.symbol, l.hint, l.roundingCaption,
+                                    l.decimalCaption, l.numeratorCaption, log.messages,
+                                    session.state()});
+        }
     }
     if (result.steps.empty()) ADD_FAILURE() << "no keys in '" << sequence << "'";
     return result;

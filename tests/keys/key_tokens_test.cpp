@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "key_replay.h"
 #include "key_tokens.h"
+#include "session.h"
+#include "tool_options.h"
+#include "tool_output.h"
 
 namespace cenke::keys {
 namespace {
@@ -87,20 +89,30 @@ TEST(Arguments, StandardInputIsSplitAtWhiteSpace) {
     EXPECT_NE(addKeysFromText("1 bad", options).find("'bad'"), std::string::npos);
 }
 
+Session replaySession(const char* rounding, const char* decimals) {
+    Session session;
+    session.setSelectorCaptions(rounding, decimals);
+    return session;
+}
+
 TEST(Replay, SelectorsAreSetAfterTheReset) {
-    KeyReplay replay("UP", "Add2");
-    const ReplayStep step = replay.press("5/4");
-    EXPECT_EQ(step.roundingCaption, "CUT");
-    EXPECT_EQ(step.decimalCaption, "Add2");
-    EXPECT_EQ(step.state.roundingMode, "3");
-    EXPECT_EQ(step.state.decimalSetting, "9");
-    EXPECT_EQ(step.display, "0.00");
+    Session session = replaySession("UP", "Add2");
+    IgnoreMessages none;
+    session.press("5/4", none);
+    EXPECT_EQ(session.labels().roundingCaption, "CUT");
+    EXPECT_EQ(session.labels().decimalCaption, "Add2");
+    EXPECT_EQ(session.state().roundingMode, "3");
+    EXPECT_EQ(session.state().decimalSetting, "9");
+    EXPECT_EQ(session.labels().display, "0.00");
 }
 
 TEST(Replay, JsonLineHoldsLabelsCaptionsMessagesAndEveryField) {
-    KeyReplay replay("5/4", "F");
-    for (const char* key : {"8", "÷", "0"}) replay.press(key);
-    const auto line = nlohmann::json::parse(jsonLine(replay.press("＝")));
+    Session session = replaySession("5/4", "F");
+    MessageLog log;
+    for (const char* key : {"8", "÷", "0"}) session.press(key, log);
+    log.messages.clear();
+    session.press("＝", log);
+    const auto line = nlohmann::json::parse(jsonLine("＝", session, log.messages));
     EXPECT_EQ(line["key"], "＝");
     EXPECT_EQ(line["display"], "8");
     EXPECT_EQ(line["symbol"], " ÷");
@@ -115,13 +127,39 @@ TEST(Replay, JsonLineHoldsLabelsCaptionsMessagesAndEveryField) {
 }
 
 TEST(Replay, TextLinesAreTabSeparated) {
-    KeyReplay replay("5/4", "F");
-    replay.press("2");
-    replay.press("＋");
-    replay.press("3");
-    EXPECT_EQ(textLine(replay.press("＝")), "＝\t5\t ＝\t G=5");
+    Session session = replaySession("5/4", "F");
+    IgnoreMessages none;
+    for (const char* key : {"2", "＋", "3", "＝"}) session.press(key, none);
+    EXPECT_EQ(textLine("＝", session), "＝\t5\t ＝\t G=5");
     EXPECT_EQ(messageLine({"错误！", "注意！被除数不能为0！", DialogKind::Standard}),
               "!\t错误！\t注意！被除数不能为0！\tstandard");
+}
+
+TEST(Arguments, HelpAndVersionAreOptions) {
+    for (const char* flag : {"--help", "-h"}) {
+        const ParseResult r = parseArguments({flag});
+        ASSERT_TRUE(r.options);
+        EXPECT_TRUE(r.options->help);
+    }
+    EXPECT_TRUE(parseArguments({"--version"}).options->version);
+    EXPECT_NE(usageText().find("--rounding"), std::string::npos);
+}
+
+TEST(Arguments, UnknownTokensAreShownEscapedAndCut) {
+    const struct {
+        std::string token;
+        const char* shown;
+    } cases[] = {
+        {"a\tb", "'a\\x09b'"},
+        {"\x1b[2J", "'\\x1B[2J'"},
+        {"\xff\xfe", "'\\xFF\\xFE'"},
+        {"乘号", "'乘号'"},
+        {"\xe4\xb9", "'\\xE4\\xB9'"},
+        {std::string(100, 'x'), "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(unknownKeyMessage(c.token), std::string("cenke-keys: unknown key ") + c.shown);
+    }
 }
 
 }  // namespace

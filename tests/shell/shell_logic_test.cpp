@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "help_text.h"
 #include "key_sounds.h"
 #include "round_region.h"
 #include "stack_geometry.h"
@@ -110,18 +109,6 @@ TEST(KeySounds, BrokenFilesAreRecognised) {
     wave.resize(100);
     EXPECT_FALSE(readWaveInfo(wave).valid);
     EXPECT_FALSE(readWaveInfo({'R', 'I', 'F', 'F'}).valid);
-}
-
-TEST(HelpText, HasItsFourPagesAndComputedExamples) {
-    const std::string html = helpHtml();
-    for (const char* page : {"欢迎页面", "基本计算", "按键说明", "版权声明"}) {
-        EXPECT_NE(html.find(std::string("\">") + page + "</h1>"), std::string::npos) << page;
-    }
-    // 200 ＋ 10 ％ shows 220; 2 ＋ 3 × 4 ＝ shows 20.
-    EXPECT_NE(html.find("<code>200 ＋ 10 ％</code></td><td>5/4 / F</td><td><code>220</code>"),
-              std::string::npos);
-    EXPECT_NE(html.find("<code>2 ＋ 3 × 4 ＝</code></td><td>5/4 / F</td><td><code>20</code>"),
-              std::string::npos);
 }
 
 }  // namespace

@@ -4,45 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine.h"
-#include "key_replay.h"
+#include "key_table.h"
 #include "key_tokens.h"
+#include "session.h"
 
 namespace cenke {
 
 namespace {
-
-struct KeyHelp {
-    const char* key;
-    const char* text;
-};
-
-constexpr KeyHelp kKeyHelp[] = {
-    {"0 – 9, 00, .", "输入数字与小数点。整数部分最多 13 位，整个数最多 20 个字符。"},
-    {"＋ － × ÷",
-     "四则运算，严格从左到右计算，没有先乘除后加减：2 ＋ 3 × 4 ＝ 得 20。"
-     "连按两个运算键时，后一个代替前一个。"},
-    {"＝",
-     "完成计算。再按＝重复上一次运算；连按两次同一运算符后，新输入的数与上次结果做常数计算。"},
-    {"％",
-     "商业百分比：a ＋ b ％ 加成，a － b ％ 折扣，a × b ％ 求 b% ，a ÷ b ％ 求 a 占 b 的百分比；"
-     "再按 ％ 复利累计。"},
-    {"√", "求显示数的平方根。"},
-    {"1/x 与 x/x",
-     "1/x 把显示数 v 换成 n ÷ v（n 为分子，显示在 1/x 键角上的小键）；再按 1/x 复原。"
-     "x/x 让分子在 1 到 9 之间循环。"},
-    {"＋/－", "改变显示数的正负号。"},
-    {"→", "退位：删去最后一位；在运算结果上使用时，结果变为可编辑的数，等待中的运算取消。"},
-    {"CE", "清除计算，保留记忆与总和。"},
-    {"AC", "全部清除，包括记忆（M）与总和（GT）。"},
-    {"M＋ M－ MRC",
-     "M＋、M－ 先完成等待中的计算，再把结果加入或减出记忆。MRC 调出记忆，连按两次清除记忆。"},
-    {"GT", "调出总和：每次＝和％的结果都计入总和；连按两次清除总和。"},
-    {"EX", "退回一步计算，再按一次重做。"},
-    {"5/4 · UP · CUT", "舍入方式：四舍五入、进位、去尾。"},
-    {"F · 0–6 · Add2",
-     "小数位数：F 不舍入；0–6 固定位数；Add2 时不带小数点输入的加减数按分计（1234 即 12.34）。"},
-};
 
 struct Example {
     const char* keys;
@@ -88,16 +56,19 @@ std::string escape(std::string_view text) {
 
 // The keys as the keypad shows them, and what the display shows after the last one.
 std::pair<std::string, std::string> runExample(const Example& example) {
-    keys::KeyReplay replay(example.rounding, example.decimals);
+    Session session;
+    session.setSelectorCaptions(example.rounding, example.decimals);
+    IgnoreMessages messages;
     std::istringstream in(example.keys);
     std::string token;
     std::string shown;
     std::string display;
     while (in >> token) {
-        const auto keyList = keys::keysForToken(token);
+        const auto keyList = keysForToken(token);
         if (!keyList) continue;
         shown += (shown.empty() ? "" : " ") + (keyList->size() > 1 ? token : keyList->front());
-        for (const std::string& key : *keyList) display = replay.press(key).display;
+        for (const std::string& key : *keyList) session.press(key, messages);
+        display = session.labels().display;
     }
     return {shown, display};
 }
@@ -135,8 +106,9 @@ std::string helpHtml() {
     html << "</table>\n<p>除数为 0 "
             "时显示“注意！被除数不能为0！”，计算器保留被除数，等待新的除数。</p>\n";
     html << "<h1 id=\"keys\">按键说明</h1>\n<table><tr><th>按键</th><th>作用</th></tr>\n";
-    for (const KeyHelp& key : kKeyHelp) {
-        html << "<tr><td>" << key.key << "</td><td>" << key.text << "</td></tr>\n";
+    for (const KeyInfo& key : kKeys) {
+        if (key.helpKeys.empty()) continue;
+        html << "<tr><td>" << key.helpKeys << "</td><td>" << key.help << "</td></tr>\n";
     }
     html << "</table>\n";
     html << "<h1 id=\"rights\">版权声明</h1>\n<p>岑柯财务计算器 版本 1.0。© 2026 "

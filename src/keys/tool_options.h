@@ -7,15 +7,12 @@
 
 namespace cenke::keys {
 
-// Turns one command-line token into the keys it stands for: a KeyText as it stands, "AC" or
-// "CE", an ASCII alias ("+", "sqrt", "M+", ...), or a number such as "12.5" keyed digit by
-// digit. Returns nothing for a token that names no key.
-std::optional<std::vector<std::string>> keysForToken(std::string_view token);
-
 struct ReplayOptions {
     std::string roundingCaption = "5/4";
     std::string decimalCaption = "F";
     bool json = false;
+    bool help = false;
+    bool version = false;
     std::vector<std::string> keys;
     bool keysGiven = false;  // any key token on the command line; otherwise keys come from stdin
 };
@@ -28,8 +25,15 @@ struct ParseResult {
 // Parses the command line (without the program name). Options may stand anywhere.
 ParseResult parseArguments(const std::vector<std::string>& args);
 
-// Splits standard input at white space and appends the keys to `options`; returns the
-// error text for the first unknown token, or the empty text.
+// Splits a text at white space and appends the keys to `options`; returns the error text for
+// the first unknown token, or the empty text.
 std::string addKeysFromText(std::string_view text, ReplayOptions& options);
+
+// The message for a token that names no key: the token is shown escaped (control bytes and
+// invalid UTF-8 as \xNN) and cut to 40 characters, so a stray binary input stays readable.
+std::string unknownKeyMessage(std::string_view token);
+
+// Printed for --help.
+std::string usageText();
 
 }  // namespace cenke::keys

@@ -1,0 +1,142 @@
+#include "tool_options.h"
+
+#include <cstdio>
+
+#include "key_tokens.h"
+#include "rounding.h"
+
+namespace cenke::keys {
+
+namespace {
+
+constexpr std::size_t kShownTokenCharacters = 40;
+
+// The length of the valid UTF-8 sequence starting at `text[i]`, or 0.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    }
+    // Overlong forms, surrogates and code points above U+10FFFF are not UTF-8.
+    if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;
+    if (lead == 0xED && byte(i + 1) > 0x9F) return 0;
+    if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;
+    if (lead == 0xF4 && byte(i + 1) > 0x8F) return 0;
+    return length;
+}
+
+std::string escapedToken(std::string_view token) {
+    std::string out;
+    std::size_t characters = 0;
+    std::size_t i = 0;
+    while (i < token.size() && characters < kShownTokenCharacters) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+            ++i;
+        } else if (const std::size_t length = c >= 0x80 ? utf8SequenceLength(token, i) : 0) {
+            out.append(token.substr(i, length));
+            i += length;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+            ++i;
+        }
+        ++characters;
+    }
+    if (i < token.size()) out += "...";
+    return out;
+}
+
+}  // namespace
+
+std::string unknownKeyMessage(std::string_view token) {
+    return "cenke-keys: unknown key '" + escapedToken(token) + "'";
+}
+
+ParseResult parseArguments(const std::vector<std::string>& args) {
+    ReplayOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--rounding" || arg == "--decimals") {
+            if (i + 1 == args.size())
+                return {std::nullopt, "cenke-keys: " + arg + " needs a value"};
+            const std::string& value = args[++i];
+            const bool rounding = arg == "--rounding";
+            const std::string code =
+                rounding ? roundingCodeForCaption(value) : decimalCodeForCaption(value);
+            if (code.empty()) {
+                return {std::nullopt,
+                        "cenke-keys: unknown value '" + escapedToken(value) + "' for " + arg +
+                            (rounding ? " (5/4, UP or CUT)" : " (F, 0 to 6 or Add2)")};
+            }
+            (rounding ? options.roundingCaption : options.decimalCaption) = value;
+        } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
+            return {std::nullopt, "cenke-keys: unknown option '" + escapedToken(arg) + "'"};
+        } else {
+            const auto keys = keysForToken(arg);
+            if (!keys) return {std::nullopt, unknownKeyMessage(arg)};
+            options.keys.insert(options.keys.end(), keys->begin(), keys->end());
+            options.keysGiven = true;
+        }
+    }
+    return {std::move(options), ""};
+}
+
+std::string addKeysFromText(std::string_view text, ReplayOptions& options) {
+    std::size_t i = 0;
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (i < text.size()) {
+        while (i < text.size() && isSpace(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !isSpace(text[i])) ++i;
+        if (start == i) break;
+        const std::string_view token = text.substr(start, i - start);
+        const auto keys = keysForToken(token);
+        if (!keys) return unknownKeyMessage(token);
+        options.keys.insert(options.keys.end(), keys->begin(), keys->end());
+    }
+    return "";
+}
+
+std::string usageText() {
+    return "Usage: cenke-keys [OPTION]... [KEY]...\n"
+           "Feeds calculator keys to the 岑柯财务计算器 engine as the keypad does and prints,\n"
+           "after each key, the display, symbol and hint texts (tab-separated).\n"
+           "With no KEY, keys are read from standard input, separated by white space.\n"
+           "\n"
+           "Keys: 0-9 00 . ＋ － × ÷ ＝ ％ √ 1/x x/x ＋/－ → GT MRC M＋ M－ EX 5/4 ... AC CE,\n"
+           "the aliases + - * / = % sqrt +/- <- M+ M-, and numbers such as 12.5 (keyed digit by\n"
+           "digit).\n"
+           "\n"
+           "Options:\n"
+           "  --rounding 5/4|UP|CUT          the rounding selector (default 5/4)\n"
+           "  --decimals F|0|1|2|3|4|5|6|Add2 the decimal selector (default F)\n"
+           "  --json                          one JSON object per key, with every state field\n"
+           "  -h, --help                      show this help and exit\n"
+           "  --version                       show the version and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 when the output cannot be written, 2 for an unknown\n"
+           "key or option or an unreadable standard input.";
+}
+
+}  // namespace cenke::keys

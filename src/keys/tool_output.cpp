@@ -1,0 +1,44 @@
+#include "tool_output.h"
+
+#include <nlohmann/json.hpp>
+
+namespace cenke::keys {
+
+std::string dialogName(DialogKind dialog) {
+    return dialog == DialogKind::Skinned ? "MessageDialog" : "standard";
+}
+
+std::string textLine(std::string_view key, const Session& session) {
+    const Labels& l = session.labels();
+    return std::string(key) + "\t" + l.display + "\t" + l.symbol + "\t" + l.hint;
+}
+
+std::string messageLine(const EngineMessage& message) {
+    return "!\t" + message.title + "\t" + message.text + "\t" + dialogName(message.dialog);
+}
+
+std::string jsonLine(std::string_view key, const Session& session,
+                     const std::vector<EngineMessage>& messages) {
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    forEachField(session.state(),
+                 [&](const char* name, const auto& value) { state[name] = value; });
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    for (const EngineMessage& m : messages) {
+        shown.push_back({{"title", m.title}, {"text", m.text}, {"dialog", dialogName(m.dialog)}});
+    }
+    const Labels& l = session.labels();
+    const nlohmann::ordered_json line = {
+        {"key", key},
+        {"display", l.display},
+        {"symbol", l.symbol},
+        {"hint", l.hint},
+        {"captions",
+         {{"舍入", l.roundingCaption}, {"位数", l.decimalCaption}, {"子", l.numeratorCaption}}},
+        {"messages", shown},
+        {"state", state},
+    };
+    // Replace, not throw, should a text ever hold invalid UTF-8.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace cenke::keys

@@ -1,0 +1,68 @@
+#include "session.h"
+
+#include "engine.h"
+#include "rounding.h"
+
+namespace cenke {
+
+Session::Session() {
+    labels_.display = resetEngine(state_);
+    labels_.roundingCaption = roundingCaption(state_.roundingMode);
+    labels_.decimalCaption = decimalCaption(state_.decimalSetting);
+    labels_.numeratorCaption = numeratorCaption(state_);
+}
+
+void Session::setSelectorCaptions(std::string_view rounding, std::string_view decimals) {
+    labels_.roundingCaption = std::string(rounding);
+    labels_.decimalCaption = std::string(decimals);
+    // A caption the calculator does not know is shown as it stands and changes no code.
+    if (const std::string code = roundingCodeForCaption(rounding); !code.empty())
+        state_.roundingMode = code;
+    if (const std::string code = decimalCodeForCaption(decimals); !code.empty())
+        state_.decimalSetting = code;
+}
+
+std::optional<KeySound> Session::soundFor(std::string_view key) const {
+    if (!soundOn_ || !isButtonKey(key)) return std::nullopt;
+    return soundForKey(key);
+}
+
+LabelSet Session::setLabel(std::string Labels::*field, LabelBit bit, std::string text) {
+    std::string& current = labels_.*field;
+    if (current == text) return 0;
+    current = std::move(text);
+    return bit;
+}
+
+LabelSet Session::press(std::string_view key, MessageSink& messages) {
+    if (!isButtonKey(key)) return 0;
+    KeyButtonResult r = runKeyButton(state_, key, mode_, messages);
+    LabelSet changed = 0;
+    if (r.target == TextTarget::Display) {
+        changed |= setLabel(&Labels::display, kDisplayLabel, std::move(r.text));
+    } else {
+        changed |= setLabel(&Labels::conversionBefore, kConversionBefore, std::move(r.text));
+    }
+    if (r.symbol) changed |= setLabel(&Labels::symbol, kSymbolLabel, std::move(*r.symbol));
+    if (r.hint) changed |= setLabel(&Labels::hint, kHintLabel, std::move(*r.hint));
+    if (r.conversionAfter)
+        changed |= setLabel(&Labels::conversionAfter, kConversionAfter, *r.conversionAfter);
+    if (r.roundingCaption)
+        changed |= setLabel(&Labels::roundingCaption, kRoundingCaption, *r.roundingCaption);
+    if (r.decimalCaption)
+        changed |= setLabel(&Labels::decimalCaption, kDecimalCaption, *r.decimalCaption);
+    if (r.numeratorCaption)
+        changed |= setLabel(&Labels::numeratorCaption, kNumeratorCaption, *r.numeratorCaption);
+    return changed;
+}
+
+LabelSet Session::enterConverter() {
+    if (mode_ == DisplayMode::Converter) return 0;
+    mode_ = DisplayMode::Converter;
+    LabelSet changed = setLabel(&Labels::display, kDisplayLabel, allClear(state_));
+    changed |= setLabel(&Labels::symbol, kSymbolLabel, symbolText(state_));
+    changed |= setLabel(&Labels::hint, kHintLabel, hintText(state_));
+    return changed;
+}
+
+}  // namespace cenke

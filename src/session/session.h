@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc_state.h"
+#include "key_button.h"
+#include "messages.h"
+
+namespace cenke {
+
+// Every text the calculator's windows show, as the session last set it.
+struct Labels {
+    std::string display;           // 显示标签: the number
+    std::string symbol;            // 符号标签: the operation symbol
+    std::string hint;              // 提示标签: memory and grand-total hints
+    std::string roundingCaption;   // 舍入: 5/4, UP or CUT
+    std::string decimalCaption;    // 位数: F, 0-6 or Add2
+    std::string numeratorCaption;  // 子: the fraction key's numerator
+    std::string conversionBefore;  // 换算前标签: the number to convert
+    std::string conversionAfter;   // 换算后标签: the converted number
+
+    bool operator==(const Labels&) const = default;
+};
+
+// One bit per field of Labels: which texts a key changed.
+enum LabelBit : unsigned {
+    kDisplayLabel = 1u << 0,
+    kSymbolLabel = 1u << 1,
+    kHintLabel = 1u << 2,
+    kRoundingCaption = 1u << 3,
+    kDecimalCaption = 1u << 4,
+    kNumeratorCaption = 1u << 5,
+    kConversionBefore = 1u << 6,
+    kConversionAfter = 1u << 7,
+};
+using LabelSet = unsigned;
+
+// The calculator as its user sees it, without any window: the engine state, the texts of
+// every label and caption, the display mode and the sound switch. The desktop presses keys
+// here and draws what changed; the key-replay tool prints it.
+class Session {
+  public:
+    Session();
+
+    const CalcState& state() const { return state_; }
+    const Labels& labels() const { return labels_; }
+    DisplayMode mode() const { return mode_; }
+
+    bool soundOn() const { return soundOn_; }
+    void setSoundOn(bool on) { soundOn_ = on; }
+
+    // As a settings load does: shows the captions and sets the codes behind the ones it knows.
+    void setSelectorCaptions(std::string_view rounding, std::string_view decimals);
+
+    // The sound a key press plays now: none when sounds are off or the text is no key.
+    std::optional<KeySound> soundFor(std::string_view key) const;
+
+    // Runs one calculator key ("AC" and "CE" included) through the key-button sequence and
+    // returns the labels whose text changed. A division by zero is reported to `messages`
+    // before the key goes on. A text that is no key changes nothing.
+    LabelSet press(std::string_view key, MessageSink& messages);
+
+    // Opens the unit converter's display mode: the first time only, the calculation is
+    // cleared and the keys' results go to the "before" row from then on.
+    LabelSet enterConverter();
+
+  private:
+    LabelSet setLabel(std::string Labels::*field, LabelBit bit, std::string text);
+
+    CalcState state_;
+    Labels labels_;
+    DisplayMode mode_ = DisplayMode::Calculator;
+    bool soundOn_ = false;
+};
+
+}  // namespace cenke

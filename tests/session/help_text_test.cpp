@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "help_text.h"
+#include "key_table.h"
+
+namespace cenke {
+namespace {
+
+TEST(HelpText, HasItsFourPagesAndComputedExamples) {
+    const std::string html = helpHtml();
+    for (const char* page : {"欢迎页面", "基本计算", "按键说明", "版权声明"}) {
+        EXPECT_NE(html.find(std::string("\">") + page + "</h1>"), std::string::npos) << page;
+    }
+    // 200 ＋ 10 ％ shows 220; 2 ＋ 3 × 4 ＝ shows 20.
+    EXPECT_NE(html.find("<code>200 ＋ 10 ％</code></td><td>5/4 / F</td><td><code>220</code>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<code>2 ＋ 3 × 4 ＝</code></td><td>5/4 / F</td><td><code>20</code>"),
+              std::string::npos);
+}
+
+TEST(HelpText, ListsEveryKeyOfTheKeyTable) {
+    const std::string html = helpHtml();
+    for (const char* row : {"0 – 9, 00, .", "＋ － × ÷", "M＋ M－ MRC", "AC", "CE", "EX"}) {
+        EXPECT_NE(html.find(std::string("<tr><td>") + row + "</td>"), std::string::npos) << row;
+    }
+}
+
+}  // namespace
+}  // namespace cenke

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "key_tokens.h"
+#include "session.h"
+
+namespace cenke {
+namespace {
+
+// Presses a space-separated key sequence and returns the labels changed by the last key.
+LabelSet pressAll(Session& session, const std::string& sequence, MessageLog& log) {
+    std::istringstream in(sequence);
+    std::string token;
+    LabelSet changed = 0;
+    while (in >> token) {
+        const auto keys = keysForToken(token);
+        if (!keys) {
+            ADD_FAILURE() << "no key for " << token;
+            continue;
+        }
+        for (const std::string& key : *keys) changed = session.press(key, log);
+    }
+    return changed;
+}
+
+TEST(Session, StartsAsTheCalculatorDoes) {
+    const Session session;
+    const Labels& l = session.labels();
+    EXPECT_EQ(l.display, "0.");
+    EXPECT_EQ(l.symbol, "");
+    EXPECT_EQ(l.hint, "");
+    EXPECT_EQ(l.roundingCaption, "5/4");
+    EXPECT_EQ(l.decimalCaption, "F");
+    EXPECT_EQ(l.numeratorCaption, "1");
+    EXPECT_EQ(session.mode(), DisplayMode::Calculator);
+    EXPECT_FALSE(session.soundOn());
+    EXPECT_EQ(session.state(), CalcState{});
+}
+
+TEST(Session, LabelsCaptionsAndMessagesAfterKeySequences) {
+    const struct {
+        const char* keys;
+        const char* rounding;
+        const char* decimals;
+        Labels labels;
+        std::size_t messages;
+    } cases[] = {
+        {"7 + 5 =", "5/4", "2", {"12.00", " ＝", " G=12", "5/4", "2", "1", "", ""}, 0},
+        {"7 + 5", "5/4", "2", {"5", "", "", "5/4", "2", "1", "", ""}, 0},
+        {"8 / 0 =", "5/4", "F", {"8", " ÷", "", "5/4", "F", "1", "", ""}, 1},
+        {"3 * 4 M+", "5/4", "F", {"12", " M＋", " M=12", "5/4", "F", "1", "", ""}, 0},
+        {"5/4 5/4 ... x/x", "5/4", "F", {"0.", " 2/", "", "CUT", "0", "2", "", ""}, 0},
+        {"9 = AC", "UP", "Add2", {"0.", "", "", "UP", "Add2", "1", "", ""}, 0},
+    };
+    for (const auto& c : cases) {
+        Session session;
+        session.setSelectorCaptions(c.rounding, c.decimals);
+        MessageLog log;
+        pressAll(session, c.keys, log);
+        const Labels& l = session.labels();
+        EXPECT_EQ(l.display, c.labels.display) << c.keys;
+        EXPECT_EQ(l.symbol, c.labels.symbol) << c.keys;
+        EXPECT_EQ(l.hint, c.labels.hint) << c.keys;
+        EXPECT_EQ(l.roundingCaption, c.labels.roundingCaption) << c.keys;
+        EXPECT_EQ(l.decimalCaption, c.labels.decimalCaption) << c.keys;
+        EXPECT_EQ(l.numeratorCaption, c.labels.numeratorCaption) << c.keys;
+        EXPECT_EQ(log.messages.size(), c.messages) << c.keys;
+    }
+}
+
+TEST(Session, ReportsOnlyTheLabelsThatChanged) {
+    Session session;
+    MessageLog log;
+    EXPECT_EQ(pressAll(session, "7", log), kDisplayLabel);
+    EXPECT_EQ(pressAll(session, "+", log), kSymbolLabel);  // the display keeps its "7"
+    EXPECT_EQ(pressAll(session, "5", log), kDisplayLabel | kSymbolLabel);
+    EXPECT_EQ(pressAll(session, "=", log), kDisplayLabel | kSymbolLabel | kHintLabel);
+    EXPECT_EQ(pressAll(session, "5/4", log), kRoundingCaption);
+    EXPECT_EQ(pressAll(session, "x/x", log), kNumeratorCaption | kSymbolLabel);
+    EXPECT_EQ(session.press("+", log), 0u);  // no key text
+    EXPECT_EQ(session.labels().roundingCaption, "UP");
+}
+
+TEST(Session, UnknownSelectorCaptionsAreShownAndChangeNoCode) {
+    Session session;
+    session.setSelectorCaptions("HALF", "9");
+    EXPECT_EQ(session.labels().roundingCaption, "HALF");
+    EXPECT_EQ(session.labels().decimalCaption, "9");
+    EXPECT_EQ(session.state().roundingMode, "1");
+    EXPECT_EQ(session.state().decimalSetting, "1");
+    session.setSelectorCaptions("CUT", "Add2");
+    EXPECT_EQ(session.state().roundingMode, "3");
+    EXPECT_EQ(session.state().decimalSetting, "9");
+}
+
+TEST(Session, SoundsOnlyWhenSwitchedOn) {
+    Session session;
+    EXPECT_FALSE(session.soundFor("7"));
+    session.setSoundOn(true);
+    EXPECT_EQ(session.soundFor("7"), KeySound::Digit);
+    EXPECT_EQ(session.soundFor("AC"), KeySound::Clear);
+    EXPECT_EQ(session.soundFor("..."), KeySound::Selector);
+    EXPECT_EQ(session.soundFor("÷"), KeySound::Function);
+    EXPECT_FALSE(session.soundFor("+"));
+}
+
+TEST(Session, TheConverterClearsOnceAndTakesTheKeys) {
+    Session session;
+    MessageLog log;
+    pressAll(session, "9 + 1 = M+", log);
+    ASSERT_FALSE(session.state().memory.empty());
+    const LabelSet opened = session.enterConverter();
+    EXPECT_EQ(session.mode(), DisplayMode::Converter);
+    EXPECT_TRUE(opened & kDisplayLabel);
+    EXPECT_EQ(session.labels().display, "0.");
+    EXPECT_EQ(session.labels().hint, "");
+    EXPECT_TRUE(session.state().memory.empty());
+
+    EXPECT_EQ(pressAll(session, "2 5", log), kConversionBefore);
+    EXPECT_EQ(session.labels().conversionBefore, "25");
+    EXPECT_EQ(session.labels().display, "0.");
+
+    pressAll(session, "AC", log);
+    EXPECT_EQ(session.labels().conversionBefore, "0.");
+    EXPECT_EQ(session.labels().conversionAfter, "0.");
+
+    pressAll(session, "3", log);
+    EXPECT_EQ(session.enterConverter(), 0u);  // a second opening clears nothing
+    EXPECT_EQ(session.labels().conversionBefore, "3");
+}
+
+}  // namespace
+}  // namespace cenke
