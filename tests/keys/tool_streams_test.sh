@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# cenke-keys as a script uses it: help and version, errors of its output and input streams,
+# and keys streamed from standard input.
+set -uo pipefail
+tool="$1"
+fail() { echo "FAIL: $*"; exit 1; }
+
+out=$("$tool" --help) || fail "--help exit $?"
+grep -q -- '--rounding' <<<"$out" || fail "--help lacks the options"
+out=$("$tool" --version) || fail "--version exit $?"
+[[ "$out" =~ ^cenke-keys\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$out'"
+
+"$tool" 1 + 2 = >/dev/full 2>err.txt
+status=$?
+[ "$status" -eq 1 ] || fail "a full disk gave exit $status"
+grep -q 'cannot write' err.txt || fail "no message for a full disk: $(cat err.txt)"
+
+"$tool" </ >/dev/null 2>err.txt
+status=$?
+[ "$status" -eq 2 ] || fail "a directory as input gave exit $status"
+grep -q 'cannot read' err.txt || fail "no message for an unreadable input: $(cat err.txt)"
+
+# Standard input runs as it is read: the keys before an unknown token have run.
+out=$(printf '1 + \001x 2' | "$tool" 2>err.txt)
+status=$?
+[ "$status" -eq 2 ] || fail "an unknown streamed token gave exit $status"
+grep -qF "unknown key '\\x01x'" err.txt || fail "unknown token not escaped: $(cat err.txt)"
+[ "$(wc -l <<<"$out")" -eq 2 ] || fail "expected the lines of 1 and ＋, got '$out'"
+
+# Tokens split across read chunks still come out whole.
+out=$(yes '123 +' | head -n 20000 | "$tool" | tail -n 1)
+[ "$out" = "$(printf '＋\t2460000\t ＋\t')" ] || fail "streamed sum was '$out'"
+echo "tool streams: all passed"
