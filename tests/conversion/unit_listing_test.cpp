@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "unit_listing.h"
+#include "unit_tables.h"
 
 namespace cenke::conversion {
 namespace {
@@ -14,6 +15,15 @@ TEST(UnitListing, ListsEveryUnitOfEveryCategoryInButtonOrder) {
     EXPECT_EQ(lines[18], "长度换算\t19\t英寸(in)");
     EXPECT_EQ(lines[19], "面积换算\t1\t平方公里(km2)");
     EXPECT_EQ(lines.back(), "面积换算\t13\t平方英寸(sq in)");
+}
+
+TEST(UnitListing, TwoCategoriesAndTwentyFourBlankSlots) {
+    EXPECT_EQ(categoryCaption(1), "长度换算");
+    EXPECT_EQ(categoryCaption(2), "面积换算");
+    for (int slot = 3; slot <= kCategorySlots; ++slot) EXPECT_EQ(categoryCaption(slot), "") << slot;
+    EXPECT_EQ(categoryCaption(0), "");
+    EXPECT_EQ(categoryCaption(kCategorySlots + 1), "");
+    EXPECT_EQ(findCategory(""), nullptr);
 }
 
 TEST(UnitListing, LookupFindsTheButtonsByExactName) {
