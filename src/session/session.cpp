@@ -41,7 +41,9 @@ LabelSet Session::press(std::string_view key, MessageSink& messages) {
     if (r.target == TextTarget::Display) {
         changed |= setLabel(&Labels::display, kDisplayLabel, std::move(r.text));
     } else {
-        changed |= setLabel(&Labels::conversionBefore, kConversionBefore, std::move(r.text));
+        // The "after" row follows every key, so it never shows the value of an older entry.
+        converter_.showKeyResult(r);
+        changed |= showConverterLabels();
     }
     if (r.symbol) changed |= setLabel(&Labels::symbol, kSymbolLabel, std::move(*r.symbol));
     if (r.hint) changed |= setLabel(&Labels::hint, kHintLabel, std::move(*r.hint));
@@ -54,6 +56,23 @@ LabelSet Session::press(std::string_view key, MessageSink& messages) {
     if (r.numeratorCaption)
         changed |= setLabel(&Labels::numeratorCaption, kNumeratorCaption, *r.numeratorCaption);
     return changed;
+}
+
+LabelSet Session::showConverterLabels() {
+    const conversion::ConversionLabels& c = converter_.labels();
+    return setLabel(&Labels::conversionBefore, kConversionBefore, c.before) |
+           setLabel(&Labels::conversionAfter, kConversionAfter, c.after) |
+           setLabel(&Labels::sourceUnitName, kSourceUnitName, c.sourceName) |
+           setLabel(&Labels::targetUnitName, kTargetUnitName, c.targetName);
+}
+
+void Session::selectCategory(std::string_view caption, int tag) {
+    converter_.selectCategory(caption, tag);
+}
+
+LabelSet Session::pickUnit(int firstTag, int lastTag, int clickedTag) {
+    if (!converter_.pickUnit(firstTag, lastTag, clickedTag, state_)) return 0;
+    return showConverterLabels();
 }
 
 LabelSet Session::enterConverter() {

@@ -7,6 +7,7 @@
 #include "calc_state.h"
 #include "key_button.h"
 #include "messages.h"
+#include "unit_converter.h"
 
 namespace cenke {
 
@@ -20,6 +21,8 @@ struct Labels {
     std::string numeratorCaption;  // 子: the fraction key's numerator
     std::string conversionBefore;  // 换算前标签: the number to convert
     std::string conversionAfter;   // 换算后标签: the converted number
+    std::string sourceUnitName;    // 换算前M: the unit of the number to convert
+    std::string targetUnitName;    // 换算后M: the unit of the converted number
 
     bool operator==(const Labels&) const = default;
 };
@@ -34,6 +37,8 @@ enum LabelBit : unsigned {
     kNumeratorCaption = 1u << 5,
     kConversionBefore = 1u << 6,
     kConversionAfter = 1u << 7,
+    kSourceUnitName = 1u << 8,
+    kTargetUnitName = 1u << 9,
 };
 using LabelSet = unsigned;
 
@@ -66,12 +71,22 @@ class Session {
     // cleared and the keys' results go to the "before" row from then on.
     LabelSet enterConverter();
 
+    // The converter page: its category and unit buttons (captions, marks, pressed states).
+    const conversion::UnitConverter& converter() const { return converter_; }
+    // A click on a category button of the converter page.
+    void selectCategory(std::string_view caption, int tag);
+    // A click on a unit button: marks the source, then the target. Clears the calculation
+    // as AC does. Returns the labels that changed; nothing for a blank button.
+    LabelSet pickUnit(int firstTag, int lastTag, int clickedTag);
+
   private:
     LabelSet setLabel(std::string Labels::*field, LabelBit bit, std::string text);
+    LabelSet showConverterLabels();
 
     CalcState state_;
     Labels labels_;
     DisplayMode mode_ = DisplayMode::Calculator;
+    conversion::UnitConverter converter_;
     bool soundOn_ = false;
 };
 

@@ -132,5 +132,28 @@ TEST(Session, TheConverterClearsOnceAndTakesTheKeys) {
     EXPECT_EQ(session.labels().conversionBefore, "3");
 }
 
+TEST(Session, ConvertsWhatIsTypedInTheBeforeRow) {
+    Session session;
+    MessageLog log;
+    session.enterConverter();
+    session.selectCategory("长度换算", 201);
+    EXPECT_EQ(session.pickUnit(251, 276, 252),
+              kConversionBefore | kConversionAfter | kSourceUnitName | kTargetUnitName);
+    session.pickUnit(251, 276, 268);
+    const Labels& l = session.labels();
+    EXPECT_EQ(l.conversionBefore, "1");
+    EXPECT_EQ(l.sourceUnitName, "米(m)");
+    EXPECT_EQ(l.conversionAfter, "3.2808399");
+    EXPECT_EQ(l.targetUnitName, "英尺(ft)");
+
+    // Every key refreshes the converted row, not only the digit 1.
+    pressAll(session, "2", log);
+    EXPECT_EQ(l.conversionAfter, "6.5616798");
+    pressAll(session, "5", log);
+    EXPECT_EQ(l.conversionBefore, "25");
+    EXPECT_EQ(l.conversionAfter, "82.0209975");
+    EXPECT_EQ(session.pickUnit(251, 276, 276), 0u);  // a blank button
+}
+
 }  // namespace
 }  // namespace cenke
