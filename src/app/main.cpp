@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <string_view>
 
@@ -11,8 +12,8 @@ constexpr const char* kUsage =
     "Usage: cenke-calc [--help | --version]\n"
     "\n"
     "岑柯财务计算器 (Cenke Financial Calculator): a desk-style financial calculator.\n"
-    "Without options it opens the calculator; a copy that is already running is told\n"
-    "apart by the program's file name, and a second copy shows a notice and ends.\n"
+    "Without options it opens the calculator. Only one copy runs at a time: a second\n"
+    "copy shows a notice and ends.\n"
     "\n"
     "  -h, --help     show this text and exit\n"
     "      --version  show the version and exit\n"
@@ -46,13 +47,16 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("cenke"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.cenke.Calculator"));
-    // Drawn when first needed; without Qt's SVG plugin the windows simply carry no icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.cenke.Calculator.svg")));
     // The windows hide to the tray and come back: closing them must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
     cenke::Calculator calculator;
     if (!calculator.start()) return 0;
+    // Set once the windows are on their way to the screen: loading the SVG support costs
+    // start-up time. Without Qt's SVG plugin the windows simply carry no icon.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.cenke.Calculator.svg")));
+    });
     app.exec();
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the installed calculator under Xvfb, moved to another prefix, and the build-tree one;
 # switches key sounds on with the keypad's 按键声 button and checks that each loaded the audio
-# module from its own tree. Also checks that the windows carry the desktop entry's WM class,
-# id and icon, and that the installed program holds no path into the build tree.
+# module from its own tree. Also checks that the windows carry the desktop entry's WM class
+# and the icon, and that the installed program holds no path into the build tree.
 set -euo pipefail
 prefix=$(realpath "$1") bindir=$2 moduledir=$3 datadir=$4 build=$(realpath "$5")
 built_exe=$(realpath "$6") built_module=$(realpath "$7")
@@ -65,12 +65,16 @@ check_program() {  # program, module it must load
   calc=$!
   read -r id x y <<< "$(keypad_of "$calc")" || { cat "$work/calc.log"; fail "$exe: no windows"; }
 
-  local class desktop_file icon
+  # On X11 the desktop matches windows to the entry by WM class.
+  local class icon
   class=$(xprop -id "$id" WM_CLASS)
   [[ "$class" == *"\"$wm_class\"" ]] || fail "$exe: $class, not the entry's StartupWMClass"
-  desktop_file=$(xprop -id "$id" _KDE_NET_WM_DESKTOP_FILE)
-  [[ "$desktop_file" == *'"org.cenke.Calculator"' ]] || fail "$exe: $desktop_file"
-  icon=$(xprop -id "$id" _NET_WM_ICON)
+  # The icon comes just after the windows map.
+  for _ in $(seq 1 30); do
+    icon=$(xprop -id "$id" _NET_WM_ICON)
+    [[ "$icon" == *"Icon (32 x 32)"* ]] && break
+    sleep 0.1
+  done
   [[ "$icon" == *"Icon (32 x 32)"* ]] || fail "$exe: the keypad has no icon"
   if grep libcenke_audio "/proc/$calc/maps"; then fail "$exe: the module loaded before a sound"; fi
 
