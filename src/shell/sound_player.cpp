@@ -13,9 +13,11 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 SoundPlayer::~SoundPlayer() = default;
 
 QStringList SoundPlayer::moduleCandidates() {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("libcenke_audio.so");
     return {
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libcenke_audio.so")),
-        QStringLiteral(CENKE_AUDIO_MODULE_PATH)};
+        programDir.filePath(name),
+        QDir::cleanPath(programDir.filePath(QStringLiteral(CENKE_AUDIO_MODULE_DIR "/") + name))};
 }
 
 AudioOutput* SoundPlayer::output() {

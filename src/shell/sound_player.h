@@ -20,7 +20,8 @@ class SoundPlayer : public QObject {
 
     void play(KeySound sound);
 
-    // Where the audio module is looked for: beside the program, then in the build tree.
+    // Where the audio module is looked for: beside the program (the build tree), then in the
+    // installed layout, relative to the program.
     static QStringList moduleCandidates();
 
   signals:

@@ -410,8 +410,7 @@ class CalculatorWidgetTest : public QObject {
     }
 
     void theAudioModuleIsBuiltAndLoadable() {
-        const QStringList candidates = SoundPlayer::moduleCandidates();
-        QLibrary module(candidates.last());
+        QLibrary module(QStringLiteral(CENKE_BUILT_AUDIO_MODULE));
         QVERIFY2(module.load(), qPrintable(module.errorString()));
         QVERIFY(module.resolve(kOpenAudioOutputSymbol) != nullptr);
     }
