@@ -60,6 +60,9 @@ Calculator::Environment Calculator::systemEnvironment() {
     e.ownUid = static_cast<unsigned>(::getuid());
     e.exit = [](int code) { QCoreApplication::exit(code); };
     e.helpDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    e.lockDirectory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (e.lockDirectory.isEmpty())
+        e.lockDirectory = QDir::temp().filePath(QStringLiteral("cenke-%1").arg(::getuid()));
     e.notificationAreaAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     return e;
 }
@@ -74,10 +77,7 @@ Calculator::~Calculator() = default;
 bool Calculator::start() {
     keypad_ = std::make_unique<KeypadWindow>();
 
-    const bool anotherCopy =
-        anotherCopyRunning(environment_.processes(), environment_.ownExecutableName.toStdString(),
-                           environment_.ownPid, environment_.ownUid);
-    if (anotherCopy) {
+    if (anotherCopyHoldsTheCalculator()) {
         showNotice(QStringLiteral("提示信息！"),
                    QStringLiteral("该程序正在运行中......\r\n\r\n请不要重复运行！"), 2);
         return false;
@@ -114,6 +114,23 @@ bool Calculator::start() {
     keypad_->activateWindow();
     keypad_->focusKeyCapture();
     return true;
+}
+
+bool Calculator::anotherCopyHoldsTheCalculator() {
+    // A lock decides between copies started at the same instant, where each would see the
+    // other in the process list. Its holder runs; a lock left by a dead copy is taken over.
+    if (QDir().mkpath(environment_.lockDirectory)) {
+        instanceLock_ = std::make_unique<QLockFile>(
+            QDir(environment_.lockDirectory).filePath(QStringLiteral("cenke-calc.lock")));
+        instanceLock_->setStaleLockTime(0);
+        if (instanceLock_->tryLock(0)) return false;
+        if (instanceLock_->error() == QLockFile::LockFailedError) return true;
+        instanceLock_.reset();
+    }
+    // No lock can be made here (an unwritable runtime folder): the process list decides.
+    return anotherCopyRunning(environment_.processes(),
+                              environment_.ownExecutableName.toStdString(), environment_.ownPid,
+                              environment_.ownUid);
 }
 
 void Calculator::placeWindows() {
@@ -240,6 +257,13 @@ void Calculator::writeHelpFile() {
 void Calculator::openHelp() {
     playIfOn(KeySound::Selector);
     if (!helpWritten_) writeHelpFile();
+    if (!helpWritten_) {
+        qWarning("cenke-calc: cannot write the help file %s", qPrintable(helpFilePath()));
+        showNotice(QStringLiteral("提示信息！"),
+                   QStringLiteral("帮助文件无法写入！\r\n\r\n请检查数据文件夹是否可写。"), 2);
+        keypad_->focusKeyCapture();
+        return;
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
 }
 
@@ -252,6 +276,11 @@ void Calculator::openWebPage() {
 void Calculator::closeCalculator() {
     // The settings store saves here once it exists; until then there is nothing to keep.
     exitProgram();
+}
+
+void Calculator::endSession() {
+    // Ending the desktop session keeps the settings, as the close button does.
+    closeCalculator();
 }
 
 void Calculator::exitProgram() {

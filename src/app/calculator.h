@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -32,6 +33,7 @@ class Calculator : public QObject {
         unsigned ownUid = 0;
         std::function<void(int)> exit;  // ends the program with the exit code
         QString helpDirectory;          // where the help file is written
+        QString lockDirectory;          // where the one-copy-per-user lock file lives
         std::function<bool()> notificationAreaAvailable;
     };
     static Environment systemEnvironment();
@@ -51,6 +53,7 @@ class Calculator : public QObject {
     void openHelp();
     void openWebPage();
     void closeCalculator();  // title strip close: saves the settings, then exitProgram
+    void endSession();       // the desktop session ends (log out, SIGTERM, SIGHUP, SIGINT)
     void exitProgram();
     void refreshDisplay();
 
@@ -72,10 +75,12 @@ class Calculator : public QObject {
     void showSidePanelPage(int page);
     void placeWindows();
     void writeHelpFile();
+    bool anotherCopyHoldsTheCalculator();
 
     Environment environment_;
     Session session_;
     bool helpWritten_ = false;
+    std::unique_ptr<QLockFile> instanceLock_;
     std::unique_ptr<MessageSink> messages_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<KeypadWindow> keypad_;

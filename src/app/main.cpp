@@ -1,10 +1,15 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "calculator.h"
+#include "termination_signals.h"
 
 namespace {
 
@@ -37,10 +42,49 @@ int answerInformationOptions(int argc, char** argv) {
     return -1;
 }
 
+// The Qt platform asked for with -platform or QT_QPA_PLATFORM, or empty.
+std::string_view chosenPlatform(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "-platform") return argv[i + 1];
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return platform != nullptr ? platform : "";
+}
+
+bool hasValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Qt aborts without a display; say what is needed instead. Platforms that need no display
+// server (offscreen, vnc, ...) are left to Qt.
+bool graphicalDesktopAvailable(int argc, char** argv) {
+    const std::string_view platform = chosenPlatform(argc, argv);
+    const bool windowSystem =
+        platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
+    return !windowSystem || hasValue("DISPLAY") || hasValue("WAYLAND_DISPLAY");
+}
+
+// Without HOME the user's folders would be looked for under the file system's root: take
+// them from the user's account instead.
+void ensureHome() {
+    if (hasValue("HOME")) return;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir)
+        ::setenv("HOME", account->pw_dir, 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const int status = answerInformationOptions(argc, argv); status >= 0) return status;
+    if (!graphicalDesktopAvailable(argc, argv)) {
+        std::fputs(
+            "cenke-calc: needs a graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set); for the engine on a terminal use cenke-keys\n",
+            stderr);
+        return 1;
+    }
+    ensureHome();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cenke-calc"));
@@ -52,6 +96,7 @@ int main(int argc, char** argv) {
 
     cenke::Calculator calculator;
     if (!calculator.start()) return 0;
+    const cenke::TerminationSignals terminationSignals([&calculator] { calculator.endSession(); });
     // Set once the windows are on their way to the screen: loading the SVG support costs
     // start-up time. Without Qt's SVG plugin the windows simply carry no icon.
     QTimer::singleShot(0, [] {

@@ -421,9 +421,21 @@ class CalculatorWidgetTest : public QObject {
         QVERIFY(calc_->stack()->trayIcon() == nullptr);
     }
 
+    void aSecondCopyShowsTheNoticeAndEnds_data() {
+        QTest::addColumn<bool>("lockable");
+        QTest::newRow("the first copy holds the lock") << true;
+        QTest::newRow("no lock can be made: the process list decides") << false;
+    }
+
     void aSecondCopyShowsTheNoticeAndEnds() {
+        QFETCH(bool, lockable);
         Sandbox second;
-        second.processes = {{7, 1000, "CENKE-CALC"}, {100, 1000, "cenke-calc"}};
+        if (lockable) {
+            second.lockDirectory = sandbox_->lockDirectory;  // the same user's runtime folder
+        } else {
+            second.lockDirectory = QStringLiteral("/proc/cenke-no-such-folder");
+            second.processes = {{7, 1000, "CENKE-CALC"}, {100, 1000, "cenke-calc"}};
+        }
         watch_->expectDialogs(true);
         Calculator copy(second.environment());
         QVERIFY(!copy.start());
@@ -434,6 +446,34 @@ class CalculatorWidgetTest : public QObject {
                  QStringLiteral("    该程序正在运行中......\r\n\r\n请不要重复运行！"));
         QVERIFY(copy.stack() == nullptr);  // no tray icon, no other window
         QVERIFY(copy.display() == nullptr);
+    }
+
+    void theLockOfAnEndedCopyIsTakenOver() {
+        calc_.reset();  // the running copy ends and frees its lock
+        Calculator next(sandbox_->environment());
+        QVERIFY(next.start());
+        QVERIFY(next.display() != nullptr);
+        next.exitProgram();
+    }
+
+    void helpThatCannotBeWrittenSaysSo() {
+        calc_.reset();
+        QFile blocker(sandbox_->dir.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Calculator::Environment e = sandbox_->environment();
+        e.helpDirectory = blocker.fileName() + QStringLiteral("/help");  // under a plain file
+        calc_ = std::make_unique<Calculator>(e);
+        QVERIFY(calc_->start());
+        UrlRecorder urls;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+        watch_->expectDialogs(true);
+        press("帮助");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(watch_->seen.size(), 1);
+        QCOMPARE(watch_->seen[0].objectName, QStringLiteral("NoticeDialog"));
+        QVERIFY(watch_->seen[0].text.contains(QStringLiteral("帮助文件无法写入")));
+        QVERIFY(urls.opened.isEmpty());
     }
 };
 

@@ -71,6 +71,7 @@ struct Sandbox {
     int exitCode = -1;
     bool trayAvailable = true;
     std::vector<ProcessEntry> processes;
+    QString lockDirectory = dir.filePath(QStringLiteral("run"));
 
     Calculator::Environment environment() {
         Calculator::Environment e;
@@ -80,6 +81,7 @@ struct Sandbox {
         e.ownUid = 1000;
         e.exit = [this](int code) { exitCode = code; };
         e.helpDirectory = dir.filePath(QStringLiteral("help"));
+        e.lockDirectory = lockDirectory;
         e.notificationAreaAvailable = [this] { return trayAvailable; };
         return e;
     }

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real program as processes meet it: two copies started at the same instant leave exactly
+# one calculator, a termination signal ends it with status 0, and without a display it says so.
+set -euo pipefail
+exe=$(realpath "$1")
+
+if [ -z "${PROCESS_INNER:-}" ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$work/run" && chmod 700 "$work/run"
+  export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+    XDG_RUNTIME_DIR="$work/run" PROCESS_INNER=1 PROCESS_WORK="$work"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe"
+fi
+
+fail() { echo "process test: $*" >&2; exit 1; }
+
+cp "$exe" "$PROCESS_WORK/cenke-calc-race"
+exe="$PROCESS_WORK/cenke-calc-race"
+
+visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+
+# Waits until one copy shows the three windows of the calculator and the other its notice;
+# prints the calculator's pid.
+settle() {  # pid pid
+  local i a b
+  for i in $(seq 1 200); do
+    a=$(visible_windows "$1"); b=$(visible_windows "$2")
+    if [ "$a" -ge 3 ] && [ "$b" -eq 1 ]; then echo "$1"; return 0; fi
+    if [ "$b" -ge 3 ] && [ "$a" -eq 1 ]; then echo "$2"; return 0; fi
+    sleep 0.05
+  done
+  echo "copies show $a and $b windows" >&2
+  return 1
+}
+
+for try in $(seq 1 ${RACE_TRIES:-20}); do
+  "$exe" >/dev/null 2>&1 & first=$!
+  "$exe" >/dev/null 2>&1 & second=$!
+  calc=$(settle "$first" "$second") || { kill "$first" "$second" 2>/dev/null; fail "try $try"; }
+  other=$first; [ "$calc" = "$first" ] && other=$second
+  # The notice's OK button ends the refused copy with 0.
+  for i in $(seq 1 50); do
+    kill -0 "$other" 2>/dev/null || break
+    id=$(xdotool search --onlyvisible --pid "$other" | head -1)
+    if [ -n "$id" ]; then
+      # Both copies centre their windows: bring the notice above the calculator first.
+      xdotool windowraise "$id"
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      xdotool mousemove $((X + 116)) $((Y + 96)) click 1
+    fi
+    sleep 0.1
+  done
+  if kill -0 "$other" 2>/dev/null; then
+    echo "calculator $calc shows $(visible_windows "$calc"), the other $(visible_windows "$other") windows:" >&2
+    for id in $(xdotool search --onlyvisible --pid "$other"); do
+      xdotool getwindowname "$id" >&2; xdotool getwindowgeometry "$id" >&2
+    done
+    kill "$other" "$calc"; fail "try $try: the notice did not close"
+  fi
+  status=0; wait "$other" || status=$?
+  [ "$status" = 0 ] || fail "try $try: the refused copy ended with $status"
+  # The calculator ends on SIGTERM as on a closing desktop session: status 0.
+  kill -TERM "$calc"
+  for i in $(seq 1 50); do kill -0 "$calc" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$calc" 2>/dev/null && { kill -KILL "$calc"; fail "try $try: SIGTERM did not end it"; }
+  status=0; wait "$calc" || status=$?
+  [ "$status" = 0 ] || fail "try $try: SIGTERM ended the calculator with $status"
+done
+
+# A lock left by a copy that was killed does not keep the next one out.
+"$exe" >/dev/null 2>&1 & calc=$!
+for i in $(seq 1 100); do [ "$(visible_windows "$calc")" -ge 3 ] && break; sleep 0.05; done
+kill -KILL "$calc"; wait "$calc" 2>/dev/null || true
+"$exe" >/dev/null 2>&1 & calc=$!
+for i in $(seq 1 100); do [ "$(visible_windows "$calc")" -ge 3 ] && break; sleep 0.05; done
+[ "$(visible_windows "$calc")" -ge 3 ] || fail "a stale lock kept the calculator out"
+kill -INT "$calc"; status=0; wait "$calc" || status=$?
+[ "$status" = 0 ] || fail "SIGINT ended the calculator with $status"
+
+# Without a display: one clear line and status 1, not Qt's abort.
+status=0
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" 2>&1) || status=$?
+[ "$status" = 1 ] || fail "without a display the status was $status"
+grep -q 'needs a graphical desktop' <<<"$out" || fail "without a display it said: $out"
+echo "process test: ${RACE_TRIES:-20} simultaneous starts left one calculator each; signals end it with 0"
