@@ -242,8 +242,11 @@ TapeModel::TapeModel(Clock clock, std::size_t capacity)
     : clock_(std::move(clock)), capacity_(capacity == 0 ? 1 : capacity) {}
 
 std::size_t TapeModel::feed(const KeyEvent& event) {
-    std::vector<TapeLine> printed = linesForKey(event, clock_ ? clock_() : std::string());
+    std::vector<TapeLine> printed = linesForKey(event, {});
+    // Most keys print nothing: ask the clock only when a line is printed.
+    const std::string time = printed.empty() || !clock_ ? std::string() : clock_();
     for (TapeLine& line : printed) {
+        line.time = time;
         if (listener_) listener_(line);
         keep(std::move(line));
     }

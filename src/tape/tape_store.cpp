@@ -9,7 +9,9 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "tape_record.h"
 
@@ -25,7 +27,54 @@ std::string errnoText(int error) {
 
 enum class ReadStatus { Read, Missing, Failed };
 
-ReadStatus readWholeFile(const fs::path& path, std::string& content, int& error) {
+// Text read from a file; `owner` keeps the bytes that `text` shows alive.
+struct FileText {
+    std::shared_ptr<char[]> owner;
+    std::string_view text;
+    std::size_t base = 0;  // where `text` begins in the file
+};
+
+bool readAt(int fd, char* into, std::size_t length, std::size_t offset, int& error) {
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n =
+            ::pread(fd, into + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;  // EIO: the file shrank while it was read
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Where the text to read begins: the whole file for kAllLines, otherwise enough of its end
+// to hold its newest `newest` lines, the line feed before them and a last line that may be
+// bad. Counted back from the end in blocks.
+bool findStart(int fd, std::size_t size, std::size_t newest, std::size_t& start, int& error) {
+    start = 0;
+    if (newest == TapeStore::kAllLines) return true;
+    constexpr std::size_t kBlock = 64 * 1024;
+    const std::size_t feedsWanted = newest + 2;
+    std::string block(kBlock, '\0');
+    std::size_t pos = size;
+    std::size_t feeds = 0;
+    while (pos > 0 && feeds < feedsWanted) {
+        const std::size_t length = std::min(kBlock, pos);
+        pos -= length;
+        if (!readAt(fd, block.data(), length, pos, error)) return false;
+        for (std::size_t i = length; i-- > 0;) {
+            if (block[i] == '\n' && ++feeds == feedsWanted) {
+                start = pos + i + 1;  // just after the line feed before the newest lines
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
+ReadStatus readFileEnd(const fs::path& path, std::size_t newest, FileText& out, int& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = errno;
@@ -37,22 +86,18 @@ ReadStatus readWholeFile(const fs::path& path, std::string& content, int& error)
         ::close(fd);
         return ReadStatus::Failed;
     }
-    content.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = errno;
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-        if (n == 0) break;  // the file shrank while it was read
-        done += static_cast<std::size_t>(n);
+    const auto size = static_cast<std::size_t>(info.st_size);
+    std::size_t start = 0;
+    bool read = findStart(fd, size, newest, start, error);
+    if (read) {
+        // Not value-initialised: a long tape is read straight into it.
+        out.owner = std::shared_ptr<char[]>(new char[size - start + 1]);
+        read = readAt(fd, out.owner.get(), size - start, start, error);
+        out.text = std::string_view(out.owner.get(), size - start);
+        out.base = start;
     }
-    content.resize(done);
     ::close(fd);
-    return ReadStatus::Read;
+    return read ? ReadStatus::Read : ReadStatus::Failed;
 }
 
 void syncDirectory(const fs::path& directory) {
@@ -73,16 +118,20 @@ std::string compactTimeStamp() {
 
 }  // namespace
 
-// A file read and checked: its text, where each record starts, and how much of it is good.
+// A file (or its end) read and checked: its text, where each record starts, and how much
+// of it is good.
 struct TapeStore::Scan {
-    std::string content;
+    std::shared_ptr<char[]> owner;
+    std::string_view content;
+    std::size_t base = 0;             // where `content` begins in the file
     std::vector<std::size_t> starts;  // one per record; the record ends before its line feed
-    std::size_t goodEnd = 0;
+    std::size_t goodEnd = 0;          // in `content`
 
+    bool whole() const { return base == 0; }
     std::size_t count() const { return starts.size(); }
     std::string_view record(std::size_t i) const {
         const std::size_t end = (i + 1 < starts.size() ? starts[i + 1] : goodEnd) - 1;
-        return std::string_view(content).substr(starts[i], end - starts[i]);
+        return content.substr(starts[i], end - starts[i]);
     }
 };
 
@@ -138,46 +187,63 @@ void TapeStore::setAside(const fs::path& path, const std::string& reason) {
     syncDirectory(directory_);
 }
 
-TapeStore::Scan TapeStore::readChecked(const fs::path& path, bool cutTornTail) {
+TapeStore::Scan TapeStore::readChecked(const fs::path& path, std::size_t newest, bool cutTornTail) {
     Scan scan;
     int error = 0;
-    const ReadStatus status = readWholeFile(path, scan.content, error);
+    FileText file;
+    const ReadStatus status = readFileEnd(path, newest, file, error);
     if (status == ReadStatus::Missing) return scan;
     if (status == ReadStatus::Failed) {
         setAside(path, errnoText(error));
         return {};
     }
+    scan.owner = std::move(file.owner);
+    scan.content = file.text;
+    scan.base = file.base;
     const std::string_view text = scan.content;
-    scan.starts.reserve(text.size() / 64);
+    scan.starts.reserve(std::min(newest, text.size() / 64 + 1));
     std::size_t start = 0;
-    std::size_t badLine = 0;  // 1-based number of the first record that does not read
+    bool bad = false;
     while (start < text.size()) {
         const std::size_t feed = text.find('\n', start);
         if (feed == std::string_view::npos) break;  // cut off: dropped below
         if (!isRecord(text.substr(start, feed - start))) {
-            badLine = scan.starts.size() + 1;
+            bad = true;
             break;
         }
         scan.starts.push_back(start);
         start = feed + 1;
     }
     scan.goodEnd = start;
-    if (badLine != 0) {
-        const std::size_t after = text.find('\n', start) + 1;
-        if (after < text.size()) {  // not the last line: the file is damaged
-            setAside(path, "line " + std::to_string(badLine) + " is not a tape record");
-            return {};
-        }
+    if (bad && text.find('\n', start) + 1 < text.size()) {  // not the last line: damaged
+        setAside(path,
+                 "the line at byte " + std::to_string(scan.base + start) + " is not a tape record");
+        return {};
     }
     if (scan.goodEnd < text.size() && cutTornTail) {
         std::error_code ec;
-        fs::resize_file(path, scan.goodEnd, ec);
+        fs::resize_file(path, scan.base + scan.goodEnd, ec);
         if (ec) {
             setAside(path, "its cut-off last line could not be removed: " + ec.message());
             return {};
         }
     }
     return scan;
+}
+
+bool TapeStore::checkWholeFile() {
+    if (checked_) return true;
+    checked_ = true;
+    const Scan all = readChecked(filePath(), kAllLines, true);
+    lineCount_ = all.count();
+    size_ = all.goodEnd;
+    return openForAppend();  // the file may have been set aside and begun afresh
+}
+
+std::size_t TapeStore::lineCount() {
+    if (!opened_) open(0);
+    checkWholeFile();
+    return lineCount_;
 }
 
 bool TapeStore::openForAppend() {
@@ -195,25 +261,28 @@ std::vector<TapeLine> TapeStore::open(std::size_t newest) {
     closeFile();
     opened_ = true;
     blocked_ = false;
+    checked_ = false;
     lineCount_ = 0;
     size_ = 0;
     std::error_code ec;
     fs::create_directories(directory_, ec);
     if (ec) {
         fail("cannot create " + directory_.string() + ": " + ec.message());
+        checked_ = true;  // there is no file to check
         return {};
     }
 
-    const Scan current = readChecked(filePath(), true);
+    const Scan current = readChecked(filePath(), newest, true);
+    checked_ = current.whole();
     lineCount_ = current.count();
-    size_ = current.goodEnd;
+    size_ = current.base + current.goodEnd;
     openForAppend();
 
     std::vector<TapeLine> lines;
     const std::size_t fromCurrent = std::min(newest, current.count());
     const std::size_t wanted = newest - fromCurrent;
-    if (wanted > 0 && fs::exists(rotatedPath(), ec)) {
-        const Scan older = readChecked(rotatedPath(), false);
+    if (wanted > 0 && current.whole() && fs::exists(rotatedPath(), ec)) {
+        const Scan older = readChecked(rotatedPath(), wanted, false);
         const std::size_t fromOlder = std::min(wanted, older.count());
         lines.reserve(fromOlder + fromCurrent);
         for (std::size_t i = older.count() - fromOlder; i < older.count(); ++i) {
@@ -246,6 +315,7 @@ bool TapeStore::append(const TapeLine& line) {
         fail("the tape file could not be set aside; lines are not saved");
         return false;
     }
+    if (!checkWholeFile()) return false;
     if (fd_ < 0 && !openForAppend()) return false;
     if (lineCount_ >= options_.maxLines && !rotate()) return false;
 

@@ -47,16 +47,18 @@ class TapeStore {
     TapeStore(const TapeStore&) = delete;
     TapeStore& operator=(const TapeStore&) = delete;
 
-    // Checks the file as described above, opens it for appending and returns its newest
-    // `newest` lines, oldest first. Reading only the newest lines keeps the start quick;
-    // every line is still checked.
+    // Opens the file for appending and returns its newest `newest` lines, oldest first, after
+    // checking them and the last line as described above. Only the end of the file is read,
+    // so that the start stays quick however long the tape; the rest of the file is checked at
+    // the first append (or lineCount()). With kAllLines the whole file is read and checked.
     std::vector<TapeLine> open(std::size_t newest = kAllLines);
 
     // Appends one line (opening the store first if needed). False when the line could not be
     // written; lastError() then tells why and a notice has been given.
     bool append(const TapeLine& line);
 
-    std::size_t lineCount() const { return lineCount_; }
+    // Lines in the current file (not the rotated one); checks the whole file first.
+    std::size_t lineCount();
     std::filesystem::path filePath() const { return directory_ / options_.fileName; }
     std::filesystem::path rotatedPath() const;
     const std::string& lastError() const { return lastError_; }
@@ -64,7 +66,8 @@ class TapeStore {
   private:
     struct Scan;
 
-    Scan readChecked(const std::filesystem::path& path, bool cutTornTail);
+    Scan readChecked(const std::filesystem::path& path, std::size_t newest, bool cutTornTail);
+    bool checkWholeFile();
     void setAside(const std::filesystem::path& path, const std::string& reason);
     bool rotate();
     bool openForAppend();
@@ -75,6 +78,7 @@ class TapeStore {
     TapeStoreOptions options_;
     int fd_ = -1;
     bool opened_ = false;
+    bool checked_ = false;  // every line of the current file has been checked
     bool blocked_ = false;  // a damaged file could not be set aside: never append to it
     std::size_t lineCount_ = 0;
     unsigned long long size_ = 0;

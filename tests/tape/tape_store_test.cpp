@@ -103,6 +103,30 @@ TEST_F(TapeStoreTest, OpenCanReturnOnlyTheNewestLines) {
     EXPECT_TRUE(store.open(0).empty());
 }
 
+TEST_F(TapeStoreTest, QuickOpenDropsATornLastLineToo) {
+    writeRaw(file(), records({1, 2, 3}) + "2026-12-13T21:15");
+    TapeStore store(dir_, options());
+    EXPECT_EQ(store.open(2), (std::vector<TapeLine>{lineNumber(2), lineNumber(3)}));
+    EXPECT_TRUE(store.append(lineNumber(4)));
+    EXPECT_EQ(readRaw(file()), records({1, 2, 3, 4}));
+    EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(TapeStoreTest, DamageBeforeTheNewestLinesIsFoundAtTheFirstAppend) {
+    const std::string damaged = records({1}) + "junk\n" + records({2, 3, 4});
+    writeRaw(file(), damaged);
+    TapeStore store(dir_, options());
+    // The quick open reads only the end, which is sound.
+    EXPECT_EQ(store.open(2), (std::vector<TapeLine>{lineNumber(3), lineNumber(4)}));
+    EXPECT_TRUE(notices_.empty());
+    // The first append checks the rest, sets the damaged file aside and begins afresh.
+    EXPECT_TRUE(store.append(lineNumber(5)));
+    EXPECT_EQ(notices_.size(), 1u);
+    ASSERT_EQ(setAsideFiles().size(), 1u);
+    EXPECT_EQ(readRaw(setAsideFiles()[0]), damaged);
+    EXPECT_EQ(readRaw(file()), records({5}));
+}
+
 struct TornTail {
     const char* name;
     std::string tail;
