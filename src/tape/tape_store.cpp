@@ -327,10 +327,10 @@ bool TapeStore::append(const TapeLine& line) {
     } while (n < 0 && errno == EINTR);
     if (n != static_cast<ssize_t>(text.size())) {
         const int error = n < 0 ? errno : ENOSPC;
-        // A part of a line would join the next one: cut it off again.
-        if (n > 0 && ::ftruncate(fd_, static_cast<off_t>(size_)) != 0) {
-            // The next open drops it as a cut-off last line.
-        }
+        // A part of a line would join the next one: cut it off again. Should that fail too,
+        // the next append checks the file again, which cuts off the part as a torn last line.
+        const bool cutBack = n > 0 && ::ftruncate(fd_, static_cast<off_t>(size_)) == 0;
+        if (!cutBack && n > 0) checked_ = false;
         fail("cannot write " + filePath().string() + ": " + errnoText(error));
         return false;
     }

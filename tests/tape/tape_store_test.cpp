@@ -132,6 +132,10 @@ struct TornTail {
     std::string tail;
 };
 
+void PrintTo(const TornTail& tail, std::ostream* out) {
+    *out << tail.name;
+}
+
 class TornLastLine : public TapeStoreTest, public ::testing::WithParamInterface<TornTail> {};
 
 TEST_P(TornLastLine, IsDroppedAndCutFromTheFile) {
@@ -167,6 +171,10 @@ struct Damage {
     const char* name;
     std::string content;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
 
 class DamagedFile : public TapeStoreTest, public ::testing::WithParamInterface<Damage> {};
 
