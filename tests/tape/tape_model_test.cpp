@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "number_text.h"
 #include "tape_line.h"
 #include "tape_model.h"
+#include "tape_record.h"
 #include "tape_test_support.h"
 
 namespace cenke::tape {
@@ -162,6 +164,29 @@ TEST(TapeModelTest, RestoredLinesGoBeforeNewOnesAndTheCapacityHolds) {
     EXPECT_EQ(model.lines()[0].value, "1");  // the oldest loaded line made room
     EXPECT_EQ(model.lines()[1], printedLater);
     EXPECT_EQ(model.lines()[2].printed, "");
+}
+
+TEST(TapeModelTest, LongRandomKeyStreamPrintsOnlyLinesTheFileCanHold) {
+    const std::vector<std::string> pool = {
+        "1",   "2",   "3",     "0", ".",  "＋",  "－",  "×",   "÷",  "＝",  "％",  "√",
+        "1/x", "x/x", "＋/－", "→", "GT", "MRC", "M＋", "M－", "EX", "5/4", "...", "AC",
+        "CE",  "7",   "9",     "0", "＝", "÷",   "＋",  "×",   "％", "5",   "6",   "8",
+    };
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    std::string keys;
+    for (int i = 0; i < 20000; ++i) keys += pool[pick(random)] + " ";
+    TapeDriver driver;
+    driver.press(keys);
+    ASSERT_GT(driver.model().lines().size(), 1000u);
+    for (const TapeLine& line : driver.model().lines()) {
+        const std::string record = encodeRecord(line);
+        ASSERT_TRUE(isRecord(record)) << record;
+        EXPECT_EQ(decodeRecord(record), line);
+        if (line.value.size() + line.result.size() <= 12) {
+            EXPECT_LE(gbkLength(line.printed), kLineColumns) << line.printed;
+        }
+    }
 }
 
 TEST(TapeModelTest, LocalTimeStampHasTheRecordedShape) {
