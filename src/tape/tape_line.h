@@ -11,8 +11,9 @@
 //   column   21     a space
 //   columns 22..24  the marker, left-aligned, at most 3 columns, nothing written after it
 //
-//   "        2 5/4      12.00 ✱"      <- a total with two fixed decimals, rounded 5/4
-//   "                      12 ＋"
+//   "                  12 ＋"      12 taken by the plus key
+//   "2 5/4          12.00 ✱"      a total under two fixed decimals, rounded 5/4
+//   "                     AC"      the AC key (no number)
 //
 // A number (or a setting plus a number) too wide for its 20 columns is never cut: the line
 // grows to the right instead, with one space between the setting and the number. A blank

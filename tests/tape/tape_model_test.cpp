@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "key_replay.h"
+#include "key_tokens.h"
 #include "number_text.h"
 #include "tape_line.h"
 #include "tape_model.h"
@@ -194,6 +196,39 @@ TEST(TapeModelTest, LocalTimeStampHasTheRecordedShape) {
     ASSERT_EQ(stamp.size(), 25u) << stamp;
     EXPECT_EQ(stamp[10], 'T');
     EXPECT_EQ(stamp[22], ':');
+}
+
+}  // namespace
+}  // namespace cenke::tape
+
+namespace cenke::tape {
+namespace {
+
+// The key-replay tool sees the state after each key; the state before is the one the previous
+// key left. Fed that way, the tape prints what the desktop's key handler prints.
+TEST(TapeFromKeyReplay, PrintsTheSameLinesAsTheKeyHandler) {
+    const std::string keys = "1 2 ＋ 3 × 4 ＝ M＋ 8 ÷ 0 ＝ 2 ％ GT EX EX ... ＝ AC 5 MRC";
+    TapeDriver driver("5/4", "2");
+    driver.press(keys);
+
+    keys::KeyReplay replay("5/4", "2");
+    CalcState before;
+    resetEngine(before);
+    before.decimalSetting = decimalCodeForCaption("2");
+    TapeModel model([] { return std::string(testing::kTestTime); });
+    std::istringstream in(keys);
+    std::string token;
+    while (in >> token) {
+        const auto tokenKeys = keys::keysForToken(token);
+        ASSERT_TRUE(tokenKeys) << token;
+        for (const std::string& key : *tokenKeys) {
+            const keys::ReplayStep step = replay.press(key);
+            model.feed({key, before, step.state, step.messages, step.display});
+            before = step.state;
+        }
+    }
+    EXPECT_EQ(model.snapshot(), driver.model().snapshot());
+    EXPECT_GT(model.lines().size(), 10u);
 }
 
 }  // namespace
