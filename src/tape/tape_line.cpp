@@ -1,0 +1,24 @@
+#include "tape_line.h"
+
+#include <algorithm>
+
+#include "number_text.h"
+
+namespace cenke::tape {
+
+std::string printLine(std::string_view setting, std::string_view number, std::string_view marker) {
+    if (setting.empty() && number.empty() && marker.empty()) return {};
+    std::string line(setting);
+    const int used = gbkLength(setting) + gbkLength(number);
+    const int minimumGap = !setting.empty() && !number.empty() ? 1 : 0;
+    const int gap = std::max(kNumberColumns - used, minimumGap);
+    line.append(static_cast<std::size_t>(gap), ' ');
+    line += number;
+    if (!marker.empty()) {
+        line += ' ';
+        line += marker;
+    }
+    return line;
+}
+
+}  // namespace cenke::tape

@@ -1,0 +1,68 @@
+#pragma once
+
+// The paper tape, derived from the engine: after every key the caller hands over the key
+// text, the engine state before and after the key, the messages the key raised and the text
+// it showed, and the tape prints what a printing desk calculator prints for that key (the
+// markers and the layout are described in tape_line.h). Printed lines are never changed
+// afterwards: a step taken back by EX is printed as a line of its own.
+//
+// The desktop program and the key-replay tool feed the same model, so they print the same
+// lines.
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc_state.h"
+#include "messages.h"
+#include "tape_line.h"
+
+namespace cenke::tape {
+
+struct KeyEvent {
+    std::string_view key;  // a KeyText, "AC" or "CE"
+    const CalcState& before;
+    const CalcState& after;
+    const std::vector<EngineMessage>& messages;
+    std::string_view display;  // the text the key showed
+};
+
+// The lines one key prints, oldest first, each stamped with `time`. Most keys print nothing.
+std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time);
+
+// The current local time as "2026-12-13T21:15:03+08:00".
+std::string localTimeStamp();
+
+class TapeModel {
+  public:
+    using Clock = std::function<std::string()>;
+    using Listener = std::function<void(const TapeLine&)>;
+
+    // Keeps the newest `capacity` lines in memory (the store keeps them all).
+    explicit TapeModel(Clock clock = localTimeStamp, std::size_t capacity = 100000);
+
+    // Called with each new line as it is printed, e.g. to append it to a TapeStore.
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+
+    // Prints the lines for one key and returns how many were printed.
+    std::size_t feed(const KeyEvent& event);
+
+    // Lines loaded from a store at start, placed before any line printed since.
+    void restore(std::vector<TapeLine> lines);
+
+    const std::deque<TapeLine>& lines() const { return lines_; }
+    std::vector<TapeLine> snapshot() const { return {lines_.begin(), lines_.end()}; }
+
+  private:
+    void keep(TapeLine line);
+
+    Clock clock_;
+    std::size_t capacity_;
+    Listener listener_;
+    std::deque<TapeLine> lines_;
+};
+
+}  // namespace cenke::tape

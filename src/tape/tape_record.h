@@ -1,0 +1,27 @@
+#pragma once
+
+// The tape file's text form of a TapeLine: one line per TapeLine, six tab-separated fields
+// (time, key, marker, value, result, printed) in UTF-8. A backslash, a tab, a line feed and a
+// carriage return inside a field are written as \\ \t \n \r, so a record never spans lines.
+
+#include <string>
+#include <string_view>
+
+#include "tape_line.h"
+
+namespace cenke::tape {
+
+// The record without its line feed.
+std::string encodeRecord(const TapeLine& line);
+
+// True when `text` (without its line feed) is a whole record: valid UTF-8, six fields, only
+// known escapes, no other control characters, and a time stamp of the form
+// "2026-12-13T21:15:03" followed by "Z", "+08:00" or nothing. Allocates nothing.
+bool isRecord(std::string_view text);
+
+// The line of a text for which isRecord holds.
+TapeLine decodeRecord(std::string_view text);
+
+bool isValidUtf8(std::string_view text);
+
+}  // namespace cenke::tape

@@ -1,0 +1,83 @@
+#pragma once
+
+// Drives the engine key by key, as the key-button handler does, and feeds the tape.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "key_button.h"
+#include "rounding.h"
+#include "tape_model.h"
+
+namespace cenke::tape::testing {
+
+inline constexpr const char* kTestTime = "2026-12-13T21:15:03+08:00";
+
+class RecordMessages final : public MessageSink {
+  public:
+    void showMessage(const EngineMessage& message) override { messages.push_back(message); }
+    std::vector<EngineMessage> messages;
+};
+
+// Presses the keys of a space-separated sequence; a token of digits and points ("12.5") is
+// keyed character by character, any other token is one key text ("＋", "M＋", "AC").
+class TapeDriver {
+  public:
+    explicit TapeDriver(const char* roundingCaption = "5/4", const char* decimalCaption = "F")
+        : model_([] { return std::string(kTestTime); }) {
+        resetEngine(state_);
+        state_.roundingMode = roundingCodeForCaption(roundingCaption);
+        state_.decimalSetting = decimalCodeForCaption(decimalCaption);
+    }
+
+    TapeDriver& press(const std::string& sequence) {
+        std::istringstream in(sequence);
+        std::string token;
+        while (in >> token) {
+            if (token != "..." && token.find_first_not_of("0123456789.") == std::string::npos) {
+                for (char c : token) pressKey(std::string(1, c));
+            } else {
+                pressKey(token);
+            }
+        }
+        return *this;
+    }
+
+    // The printed lines with their padding squeezed to single spaces, joined by " | ";
+    // a blank line shows as "".
+    std::string squeezed() const {
+        std::string all;
+        bool first = true;
+        for (const TapeLine& line : model_.lines()) {
+            if (!first) all += " | ";
+            first = false;
+            std::istringstream words(line.printed);
+            std::string word;
+            bool firstWord = true;
+            while (words >> word) {
+                if (!firstWord) all += ' ';
+                firstWord = false;
+                all += word;
+            }
+        }
+        return all;
+    }
+
+    const TapeModel& model() const { return model_; }
+    const CalcState& state() const { return state_; }
+
+  private:
+    void pressKey(const std::string& key) {
+        const CalcState before = state_;
+        RecordMessages recorder;
+        const KeyButtonResult result = runKeyButton(state_, key, 0, recorder);
+        model_.feed({key, before, state_, recorder.messages, result.text});
+    }
+
+    CalcState state_;
+    TapeModel model_;
+};
+
+}  // namespace cenke::tape::testing
