@@ -1,0 +1,94 @@
+#include "settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace cenke::keyboard {
+namespace {
+
+QString settingsKey(std::string_view group, std::string_view name) {
+    return QString::fromUtf8(group.data(), static_cast<qsizetype>(group.size())) + u'/' +
+           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The text of a value as QSettings parsed it. An unquoted comma splits a hand-written value
+// into a list; joining it gives the text back.
+std::string textOf(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::QString:
+            return value.toString().toStdString();
+        case QMetaType::QStringList:
+            return value.toStringList().join(u',').toStdString();
+        case QMetaType::QByteArray:
+            return QString::fromUtf8(value.toByteArray()).toStdString();
+        default:
+            return value.canConvert<QString>() ? value.toString().toStdString() : std::string();
+    }
+}
+
+// The first whole lines of a file, at most `limit` bytes.
+QByteArray headLines(const QString& path, qint64 limit) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray head = file.read(limit);
+    const qsizetype lastNewline = head.lastIndexOf('\n');
+    head.truncate(lastNewline + 1);
+    return head;
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const QString& path) : path_(path), workingPath_(path) {
+    const QFileInfo info(path_);
+    if (info.isFile() && info.size() > kMaxReadBytes) {
+        headCopyDir_ = std::make_unique<QTemporaryDir>();
+        workingPath_ = headCopyDir_->filePath(QStringLiteral("head.conf"));
+        QFile copy(workingPath_);
+        if (copy.open(QIODevice::WriteOnly)) copy.write(headLines(path_, kMaxReadBytes));
+    }
+    settings_ = std::make_unique<QSettings>(workingPath_, QSettings::IniFormat);
+}
+
+SettingsFile::~SettingsFile() = default;
+
+QString SettingsFile::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/cenke/cenke-calc.conf");
+}
+
+std::optional<std::string> SettingsFile::readText(std::string_view group, std::string_view name) {
+    const QString key = settingsKey(group, name);
+    if (!settings_->contains(key)) return std::nullopt;
+    return textOf(settings_->value(key));
+}
+
+void SettingsFile::writeText(std::string_view group, std::string_view name, std::string_view text) {
+    settings_->setValue(settingsKey(group, name),
+                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+bool SettingsFile::sync() {
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    if (headCopyDir_) return syncOversized();
+    settings_->sync();
+    // A format error only says that some of the old file could not be parsed; the write
+    // itself fails with an access error.
+    return settings_->status() != QSettings::AccessError;
+}
+
+bool SettingsFile::syncOversized() {
+    settings_->sync();
+    if (settings_->status() == QSettings::AccessError) return false;
+    QFile written(workingPath_);
+    if (!written.open(QIODevice::ReadOnly)) return false;
+    QSaveFile target(path_);
+    if (!target.open(QIODevice::WriteOnly)) return false;
+    target.write(written.readAll());
+    return target.commit();
+}
+
+}  // namespace cenke::keyboard
