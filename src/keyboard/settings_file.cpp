@@ -42,15 +42,16 @@ QByteArray headLines(const QString& path, qint64 limit) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(const QString& path) : path_(path), workingPath_(path) {
+SettingsFile::SettingsFile(const QString& path) : path_(path) {
+    QString readPath = path_;
     const QFileInfo info(path_);
     if (info.isFile() && info.size() > kMaxReadBytes) {
         headCopyDir_ = std::make_unique<QTemporaryDir>();
-        workingPath_ = headCopyDir_->filePath(QStringLiteral("head.conf"));
-        QFile copy(workingPath_);
+        readPath = headCopyDir_->filePath(QStringLiteral("head.conf"));
+        QFile copy(readPath);
         if (copy.open(QIODevice::WriteOnly)) copy.write(headLines(path_, kMaxReadBytes));
     }
-    settings_ = std::make_unique<QSettings>(workingPath_, QSettings::IniFormat);
+    read_ = std::make_unique<QSettings>(readPath, QSettings::IniFormat);
 }
 
 SettingsFile::~SettingsFile() = default;
@@ -62,32 +63,37 @@ QString SettingsFile::defaultPath() {
 
 std::optional<std::string> SettingsFile::readText(std::string_view group, std::string_view name) {
     const QString key = settingsKey(group, name);
-    if (!settings_->contains(key)) return std::nullopt;
-    return textOf(settings_->value(key));
+    if (const auto it = written_.constFind(key); it != written_.constEnd()) {
+        return it->toStdString();
+    }
+    if (!read_->contains(key)) return std::nullopt;
+    return textOf(read_->value(key));
 }
 
 void SettingsFile::writeText(std::string_view group, std::string_view name, std::string_view text) {
-    settings_->setValue(settingsKey(group, name),
-                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    written_.insert(settingsKey(group, name),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 bool SettingsFile::sync() {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    if (headCopyDir_) return syncOversized();
-    settings_->sync();
-    // A format error only says that some of the old file could not be parsed; the write
-    // itself fails with an access error.
-    return settings_->status() != QSettings::AccessError;
-}
-
-bool SettingsFile::syncOversized() {
-    settings_->sync();
-    if (settings_->status() == QSettings::AccessError) return false;
-    QFile written(workingPath_);
-    if (!written.open(QIODevice::ReadOnly)) return false;
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const QString freshPath = scratch.filePath(QStringLiteral("fresh.conf"));
+    {
+        QSettings fresh(freshPath, QSettings::IniFormat);
+        for (const QString& key : read_->allKeys()) fresh.setValue(key, read_->value(key));
+        for (auto it = written_.constBegin(); it != written_.constEnd(); ++it) {
+            fresh.setValue(it.key(), it.value());
+        }
+        fresh.sync();
+        if (fresh.status() != QSettings::NoError) return false;
+    }
+    QFile freshFile(freshPath);
+    if (!freshFile.open(QIODevice::ReadOnly)) return false;
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
     QSaveFile target(path_);
     if (!target.open(QIODevice::WriteOnly)) return false;
-    target.write(written.readAll());
+    target.write(freshFile.readAll());
     return target.commit();
 }
 

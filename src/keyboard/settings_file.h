@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,8 +17,12 @@ namespace cenke::keyboard {
 //
 // Whatever the file holds, reading never fails: a value that is missing or cannot be parsed
 // reads as absent or empty, and the rest is used. A file far larger than the store ever writes
-// is read only up to its first kMaxReadBytes (whole lines); a save then replaces it with what
-// was read plus the new values.
+// is read only up to its first kMaxReadBytes (whole lines).
+//
+// Writes wait for sync, which writes what was read plus the new values to a fresh file and then
+// replaces the old one in one step, so a failed save leaves the old file as it was. The old
+// file is never written in place: QSettings keeps the first error it met, so a format error in
+// the old file would hide a failed write.
 class SettingsFile : public shortcuts::SettingsStorage {
   public:
     static constexpr qint64 kMaxReadBytes = 1 << 20;
@@ -35,12 +40,10 @@ class SettingsFile : public shortcuts::SettingsStorage {
     bool sync() override;
 
   private:
-    bool syncOversized();
-
     QString path_;
     std::unique_ptr<QTemporaryDir> headCopyDir_;  // only for an oversized file
-    QString workingPath_;                         // the file QSettings reads and writes
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> read_;             // only read, so it never writes the file
+    QMap<QString, QString> written_;
 };
 
 }  // namespace cenke::keyboard

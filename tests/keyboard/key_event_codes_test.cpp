@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "key_event_codes.h"
 #include "key_names.h"
@@ -130,9 +131,12 @@ TEST(WindowsKeyPress, EventsWithoutNativeCodesFallBackOnTheQtKey) {
     expectCases(std::begin(kEventsWithoutNativeCodes), std::end(kEventsWithoutNativeCodes));
 }
 
-TEST(WindowsKeyPress, NoKeyGivesTheCodeOfACleardShortcut) {
+TEST(WindowsKeyPress, NoKeyGivesTheCodeOfAClearedShortcut) {
     // "无" parses to 206: no event may give it.
-    for (int key = 0; key < 0x1ff; ++key) {
+    std::vector<int> keys;
+    for (int key = 0; key < 0x1ff; ++key) keys.push_back(key);
+    for (int key = Qt::Key_Escape; key < Qt::Key_Escape + 0x1ff; ++key) keys.push_back(key);
+    for (int key : keys) {
         for (bool keypad : {false, true}) {
             EXPECT_NE(windowsKeyPress(key, kNone, 0, 0, keypad).code, 206) << key;
         }
