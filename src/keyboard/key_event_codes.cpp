@@ -95,7 +95,6 @@ constexpr auto kMainKeys = std::to_array<MainKey>({
     {Qt::Key_QuoteDbl, 222, ""},
     // Keys Windows gives no code of their own: AltGr is no Alt.
     {Qt::Key_AltGr, 0, ""},
-    {Qt::Key_unknown, 0, ""},
 });
 
 // A numeric-keypad key with Num Lock on, or one of its operators.

@@ -45,11 +45,16 @@ QByteArray headLines(const QString& path, qint64 limit) {
 SettingsFile::SettingsFile(const QString& path) : path_(path) {
     QString readPath = path_;
     const QFileInfo info(path_);
-    if (info.isFile() && info.size() > kMaxReadBytes) {
+    const bool plainFile = info.isFile() && info.size() <= kMaxReadBytes;
+    if (info.exists() && !plainFile) {
+        // Read a bounded copy instead. Something other than a regular file (a pipe, a device)
+        // is not read at all: it could block or never end.
         headCopyDir_ = std::make_unique<QTemporaryDir>();
         readPath = headCopyDir_->filePath(QStringLiteral("head.conf"));
         QFile copy(readPath);
-        if (copy.open(QIODevice::WriteOnly)) copy.write(headLines(path_, kMaxReadBytes));
+        if (copy.open(QIODevice::WriteOnly) && info.isFile()) {
+            copy.write(headLines(path_, kMaxReadBytes));
+        }
     }
     read_ = std::make_unique<QSettings>(readPath, QSettings::IniFormat);
 }

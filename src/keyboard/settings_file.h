@@ -17,7 +17,8 @@ namespace cenke::keyboard {
 //
 // Whatever the file holds, reading never fails: a value that is missing or cannot be parsed
 // reads as absent or empty, and the rest is used. A file far larger than the store ever writes
-// is read only up to its first kMaxReadBytes (whole lines).
+// is read only up to its first kMaxReadBytes (whole lines); anything that is not a regular file
+// is not read.
 //
 // Writes wait for sync, which writes what was read plus the new values to a fresh file and then
 // replaces the old one in one step, so a failed save leaves the old file as it was. The old
@@ -41,7 +42,7 @@ class SettingsFile : public shortcuts::SettingsStorage {
 
   private:
     QString path_;
-    std::unique_ptr<QTemporaryDir> headCopyDir_;  // only for an oversized file
+    std::unique_ptr<QTemporaryDir> headCopyDir_;  // only when the file is not read directly
     std::unique_ptr<QSettings> read_;             // only read, so it never writes the file
     QMap<QString, QString> written_;
 };

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <random>
+
+#include <sys/stat.h>
 #include <string>
 
 #include "settings_file.h"
@@ -205,6 +207,21 @@ TEST_F(SettingsFileTest, OversizedFileIsReadUpToTheLimitAndReplacedOnSave) {
     ASSERT_TRUE(save(changed));
     EXPECT_LT(QFileInfo(path()).size(), SettingsFile::kMaxReadBytes);
     expectLoaded(load(), changed);
+}
+
+TEST_F(SettingsFileTest, APipeOrAFolderInThePlaceOfTheFileIsNotRead) {
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    EXPECT_TRUE(load().defaultsApplied);  // returns instead of waiting for a writer
+    const SettingsSnapshot saved = awkwardSettings();
+    ASSERT_TRUE(save(saved));  // the pipe is replaced by the file
+    expectLoaded(load(), saved);
+
+    const QString folderPath = dir_.filePath(QStringLiteral("folder.conf"));
+    ASSERT_TRUE(QDir().mkpath(folderPath + QStringLiteral("/inside")));
+    SettingsFile folder(folderPath);
+    EXPECT_TRUE(shortcuts::loadSettings(folder).defaultsApplied);
+    EXPECT_FALSE(shortcuts::saveSettings(folder, saved));
 }
 
 TEST_F(SettingsFileTest, AFailedSaveIsReported) {
