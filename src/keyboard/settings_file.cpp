@@ -81,7 +81,10 @@ void SettingsFile::writeText(std::string_view group, std::string_view name, std:
 }
 
 bool SettingsFile::sync() {
-    const QTemporaryDir scratch;
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) return false;
+    // The fresh file is made beside the old one, so the save needs nothing but that folder.
+    const QTemporaryDir scratch(folder + QStringLiteral("/.cenke-calc-XXXXXX"));
     if (!scratch.isValid()) return false;
     const QString freshPath = scratch.filePath(QStringLiteral("fresh.conf"));
     {
@@ -95,7 +98,6 @@ bool SettingsFile::sync() {
     }
     QFile freshFile(freshPath);
     if (!freshFile.open(QIODevice::ReadOnly)) return false;
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
     QSaveFile target(path_);
     if (!target.open(QIODevice::WriteOnly)) return false;
     target.write(freshFile.readAll());

@@ -84,6 +84,9 @@ void expectLoaded(const LoadedSettings& loaded, const SettingsSnapshot& saved) {
 TEST_F(SettingsFileTest, AllValuesSurviveASaveAndALoad) {
     const SettingsSnapshot saved = awkwardSettings();
     ASSERT_TRUE(save(saved));
+    const QDir folder(QFileInfo(path()).absolutePath());
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("cenke-calc.conf")});  // nothing left behind
     const LoadedSettings loaded = load();
     expectLoaded(loaded, saved);
     EXPECT_EQ(loaded.roundingMode, "2");
