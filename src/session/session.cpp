@@ -5,7 +5,25 @@
 
 namespace cenke {
 
-Session::Session() {
+namespace {
+
+// Passes the engine's messages on to the caller and keeps them for the tape.
+class TeeMessages final : public MessageSink {
+  public:
+    explicit TeeMessages(MessageSink& next) : next_(next) {}
+    void showMessage(const EngineMessage& message) override {
+        kept.push_back(message);
+        next_.showMessage(message);
+    }
+    std::vector<EngineMessage> kept;
+
+  private:
+    MessageSink& next_;
+};
+
+}  // namespace
+
+Session::Session(tape::TapeModel::Clock clock) : tape_(std::move(clock)) {
     labels_.display = resetEngine(state_);
     labels_.roundingCaption = roundingCaption(state_.roundingMode);
     labels_.decimalCaption = decimalCaption(state_.decimalSetting);
@@ -36,7 +54,10 @@ LabelSet Session::setLabel(std::string Labels::*field, LabelBit bit, std::string
 
 LabelSet Session::press(std::string_view key, MessageSink& messages) {
     if (!isButtonKey(key)) return 0;
-    KeyButtonResult r = runKeyButton(state_, key, mode_, messages);
+    const CalcState before = state_;
+    TeeMessages tee(messages);
+    KeyButtonResult r = runKeyButton(state_, key, mode_, tee);
+    tape_.feed({key, before, state_, tee.kept, r.text});
     LabelSet changed = 0;
     if (r.target == TextTarget::Display) {
         changed |= setLabel(&Labels::display, kDisplayLabel, std::move(r.text));

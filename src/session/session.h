@@ -7,6 +7,7 @@
 #include "calc_state.h"
 #include "key_button.h"
 #include "messages.h"
+#include "tape_model.h"
 #include "unit_converter.h"
 
 namespace cenke {
@@ -47,7 +48,8 @@ using LabelSet = unsigned;
 // here and draws what changed; the key-replay tool prints it.
 class Session {
   public:
-    Session();
+    // `clock` stamps the tape's lines (tests pass a fixed one).
+    explicit Session(tape::TapeModel::Clock clock = tape::localTimeStamp);
 
     const CalcState& state() const { return state_; }
     const Labels& labels() const { return labels_; }
@@ -71,6 +73,11 @@ class Session {
     // cleared and the keys' results go to the "before" row from then on.
     LabelSet enterConverter();
 
+    // The paper tape: every number that entered a calculation and every result, as a
+    // printing calculator prints them. Its listener sees each line as it is printed.
+    tape::TapeModel& tape() { return tape_; }
+    const tape::TapeModel& tape() const { return tape_; }
+
     // The converter page: its category and unit buttons (captions, marks, pressed states).
     const conversion::UnitConverter& converter() const { return converter_; }
     // A click on a category button of the converter page.
@@ -87,6 +94,7 @@ class Session {
     Labels labels_;
     DisplayMode mode_ = DisplayMode::Calculator;
     conversion::UnitConverter converter_;
+    tape::TapeModel tape_;
     bool soundOn_ = false;
 };
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "key_replay.h"
 #include "key_tokens.h"
 #include "number_text.h"
+#include "session.h"
 #include "tape_line.h"
 #include "tape_model.h"
 #include "tape_record.h"
@@ -145,7 +145,7 @@ TEST(TapeModelTest, ListenerGetsEveryLineInPrintOrder) {
     testing::RecordMessages messages;
     for (const char* key : {"7", "＋", "1", "＝"}) {
         const CalcState before = s;
-        const KeyButtonResult result = runKeyButton(s, key, 0, messages);
+        const KeyButtonResult result = runKeyButton(s, key, DisplayMode::Calculator, messages);
         model.feed({key, before, s, messages.messages, result.text});
     }
     ASSERT_EQ(heard.size(), model.lines().size());
@@ -204,31 +204,25 @@ TEST(TapeModelTest, LocalTimeStampHasTheRecordedShape) {
 namespace cenke::tape {
 namespace {
 
-// The key-replay tool sees the state after each key; the state before is the one the previous
-// key left. Fed that way, the tape prints what the desktop's key handler prints.
-TEST(TapeFromKeyReplay, PrintsTheSameLinesAsTheKeyHandler) {
+// The session (behind the desktop and the key-replay tool) prints what the key handler
+// prints when fed directly.
+TEST(TapeFromSession, PrintsTheSameLinesAsTheKeyHandler) {
     const std::string keys = "1 2 ＋ 3 × 4 ＝ M＋ 8 ÷ 0 ＝ 2 ％ GT EX EX ... ＝ AC 5 MRC";
     TapeDriver driver("5/4", "2");
     driver.press(keys);
 
-    keys::KeyReplay replay("5/4", "2");
-    CalcState before;
-    resetEngine(before);
-    before.decimalSetting = decimalCodeForCaption("2");
-    TapeModel model([] { return std::string(testing::kTestTime); });
+    Session session([] { return std::string(testing::kTestTime); });
+    session.setSelectorCaptions("5/4", "2");
+    MessageLog messages;
     std::istringstream in(keys);
     std::string token;
     while (in >> token) {
-        const auto tokenKeys = keys::keysForToken(token);
+        const auto tokenKeys = keysForToken(token);
         ASSERT_TRUE(tokenKeys) << token;
-        for (const std::string& key : *tokenKeys) {
-            const keys::ReplayStep step = replay.press(key);
-            model.feed({key, before, step.state, step.messages, step.display});
-            before = step.state;
-        }
+        for (const std::string& key : *tokenKeys) session.press(key, messages);
     }
-    EXPECT_EQ(model.snapshot(), driver.model().snapshot());
-    EXPECT_GT(model.lines().size(), 10u);
+    EXPECT_EQ(session.tape().snapshot(), driver.model().snapshot());
+    EXPECT_GT(session.tape().lines().size(), 10u);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ class TapeDriver {
     void pressKey(const std::string& key) {
         const CalcState before = state_;
         RecordMessages recorder;
-        const KeyButtonResult result = runKeyButton(state_, key, 0, recorder);
+        const KeyButtonResult result = runKeyButton(state_, key, DisplayMode::Calculator, recorder);
         model_.feed({key, before, state_, recorder.messages, result.text});
     }
 
