@@ -138,6 +138,7 @@ SettingsWindow* Calculator::settings() {
         settings_ = std::make_unique<SettingsWindow>();
         settings_->applyRoundRegion({0, 0, 233, 366, 13, 13});
         connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
+        connectConverter();
         stack_->attachSettings(*settings_);
     }
     return settings_.get();
@@ -177,6 +178,10 @@ void Calculator::drawLabels(LabelSet changed) {
          [this](const QString& t) { display_->conversionBefore()->setText(t); }},
         {kConversionAfter, l.conversionAfter,
          [this](const QString& t) { display_->conversionAfter()->setText(t); }},
+        {kSourceUnitName, l.sourceUnitName,
+         [this](const QString& t) { display_->sourceUnitName()->setText(t); }},
+        {kTargetUnitName, l.targetUnitName,
+         [this](const QString& t) { display_->targetUnitName()->setText(t); }},
     };
     for (const auto& label : labels) {
         if (changed & label.bit) label.draw(qt(label.text));

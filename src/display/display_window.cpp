@@ -94,6 +94,22 @@ void DisplayWindow::layoutControls() {
     soundIndicator_->setGeometry(6, 2, 12, 12);
 }
 
+void DisplayWindow::showConversionLayout() {
+    const int numberWidth = width() - kNameColumn;
+    conversionAfter_->setGeometry(0, 0, numberWidth, 26);
+    conversionBefore_->setGeometry(0, 27, numberWidth, 26);
+    // 换算前名, 换算前M, 换算后名, 换算后M: the "after" names beside the top row.
+    const int nameTops[] = {27, 40, 0, 13};
+    for (std::size_t i = 0; i < unitNames_.size(); ++i) {
+        unitNames_[i]->setGeometry(numberWidth, nameTops[i], kNameColumn, 13);
+    }
+    number_->setGeometry(0, 72, 232, number_->height());
+    symbol_->setGeometry(0, 113, 33, symbol_->height());
+    hint_->setGeometry(33, 113, 76, hint_->height());
+    base_->setGeometry(136, 113, 20, base_->height());
+    for (QLabel* mark : marks_) mark->hide();
+}
+
 void DisplayWindow::placeWidth(int newWidth) {
     setGeometry(x() + width() - newWidth, y(), newWidth, height());
 }

@@ -24,6 +24,8 @@ class DisplayWindow : public SkinnedWindow {
     QLabel* soundIndicator() const { return soundIndicator_; }
     LcdLabel* conversionBefore() const { return conversionBefore_; }
     LcdLabel* conversionAfter() const { return conversionAfter_; }
+    QLabel* sourceUnitName() const { return unitNames_[1]; }  // 换算前M
+    QLabel* targetUnitName() const { return unitNames_[3]; }  // 换算后M
     QWidget* mark(int k) const { return marks_[static_cast<std::size_t>(k - 1)]; }
 
     // Places the labels at their start-up places for the window's current width.
@@ -31,6 +33,9 @@ class DisplayWindow : public SkinnedWindow {
     // Fits the window to the number on show (keeping its right edge), shapes it and sets the
     // group marks; in conversion mode fits it to the two conversion numbers instead.
     void refresh(StackVisibility visible, DisplayMode mode);
+    // The converter's two rows in the visible rows ("after" on top), the calculator's labels
+    // below them, out of view.
+    void showConversionLayout();
     // The label pictures of the normal view (true) or of the compact view (false).
     void setNormalPictures(bool normal);
     bool hasNormalPictures() const { return normalPictures_; }
