@@ -179,9 +179,9 @@ void Calculator::drawLabels(LabelSet changed) {
         {kConversionAfter, l.conversionAfter,
          [this](const QString& t) { display_->conversionAfter()->setText(t); }},
         {kSourceUnitName, l.sourceUnitName,
-         [this](const QString& t) { display_->sourceUnitName()->setText(t); }},
+         [this](const QString& t) { DisplayWindow::showUnitName(display_->sourceUnitName(), t); }},
         {kTargetUnitName, l.targetUnitName,
-         [this](const QString& t) { display_->targetUnitName()->setText(t); }},
+         [this](const QString& t) { DisplayWindow::showUnitName(display_->targetUnitName(), t); }},
     };
     for (const auto& label : labels) {
         if (changed & label.bit) label.draw(qt(label.text));

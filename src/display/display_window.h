@@ -26,6 +26,8 @@ class DisplayWindow : public SkinnedWindow {
     LcdLabel* conversionAfter() const { return conversionAfter_; }
     QLabel* sourceUnitName() const { return unitNames_[1]; }  // 换算前M
     QLabel* targetUnitName() const { return unitNames_[3]; }  // 换算后M
+    // Shows a unit name in one of those two labels, in a smaller type where it would not fit.
+    static void showUnitName(QLabel* label, const QString& name);
     QWidget* mark(int k) const { return marks_[static_cast<std::size_t>(k - 1)]; }
 
     // Places the labels at their start-up places for the window's current width.
@@ -66,6 +68,7 @@ class DisplayWindow : public SkinnedWindow {
     LcdLabel* conversionAfter_;
     std::array<QLabel*, 4> unitNames_{};
     bool normalPictures_ = true;
+    bool conversionLayout_ = false;
 };
 
 }  // namespace cenke

@@ -1,4 +1,5 @@
 // The unit converter driven through the side panel and the keypad, on the offscreen platform.
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "conversion_page.h"
@@ -7,6 +8,7 @@
 #include "keypad_window.h"
 #include "settings_window.h"
 #include "widget_test_support.h"
+#include "window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;
@@ -210,6 +212,13 @@ class ConverterWidgetTest : public QObject {
         QCOMPARE(rows(), QStringLiteral("1|公顷(ha) -> 15|市亩"));
         pressKeys("4");
         QCOMPARE(rows(), QStringLiteral("4|公顷(ha) -> 60|市亩"));
+        clickUnits({1, 13});
+        QCOMPARE(rows(), QStringLiteral("1|平方公里(km2) -> 1550003100.0062|平方英寸(sq in)"));
+        // The long names fit their 61-pixel labels.
+        for (QLabel* name : {display()->sourceUnitName(), display()->targetUnitName()}) {
+            QVERIFY2(QFontMetrics(name->font()).horizontalAdvance(name->text()) < 61,
+                     qPrintable(name->text()));
+        }
     }
 
     void aSecondOpeningDoesNotClearAgain() {
@@ -280,6 +289,14 @@ class ConverterWidgetTest : public QObject {
         QCOMPARE(display()->width(), 232);
         QCOMPARE(display()->roundRegion()->right, 233);
         QCOMPARE(display()->x() + display()->width(), right);
+
+        // Alone, the display is four cells and the names wide; the rows stay in view.
+        calc_->stack()->toggleCompactView();
+        QCOMPARE(display()->width(), 4 * 19 + 61);
+        QCOMPARE(place("换算前M").left(), 4 * 19);
+        QCOMPARE(place("换算前标签").top(), 27);
+        calc_->stack()->toggleCompactView();
+        QCOMPARE(display()->width(), 232);
     }
 };
 
