@@ -155,6 +155,7 @@ SettingsWindow* Calculator::settings() {
         settings_ = std::make_unique<SettingsWindow>();
         settings_->applyRoundRegion({0, 0, 233, 366, 13, 13});
         connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
+        connectConverter();
         stack_->attachSettings(*settings_);
     }
     return settings_.get();
@@ -194,6 +195,10 @@ void Calculator::drawLabels(LabelSet changed) {
          [this](const QString& t) { display_->conversionBefore()->setText(t); }},
         {kConversionAfter, l.conversionAfter,
          [this](const QString& t) { display_->conversionAfter()->setText(t); }},
+        {kSourceUnitName, l.sourceUnitName,
+         [this](const QString& t) { DisplayWindow::showUnitName(display_->sourceUnitName(), t); }},
+        {kTargetUnitName, l.targetUnitName,
+         [this](const QString& t) { DisplayWindow::showUnitName(display_->targetUnitName(), t); }},
     };
     for (const auto& label : labels) {
         if (changed & label.bit) label.draw(qt(label.text));

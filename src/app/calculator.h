@@ -57,6 +57,12 @@ class Calculator : public QObject {
     void exitProgram();
     void refreshDisplay();
 
+    // The unit converter (calculator_converter.cpp).
+    void enterConversionMode();  // `单位换算` of the side panel's options page
+    void selectCategory(const QString& caption, int tag);
+    void pickUnit(int firstTag, int lastTag, int clickedTag);
+    void refreshConversion();  // draws both rows and their unit names as the session holds them
+
     const Session& session() const { return session_; }
     const CalcState& state() const { return session_.state(); }
     int soundOn() const { return session_.soundOn() ? 1 : 0; }
@@ -72,6 +78,7 @@ class Calculator : public QObject {
   private:
     void playIfOn(KeySound sound);
     void drawLabels(LabelSet changed);
+    void connectConverter();
     void showSidePanelPage(int page);
     void placeWindows();
     void writeHelpFile();

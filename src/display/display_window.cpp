@@ -1,6 +1,7 @@
 #include "display_window.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,6 +95,34 @@ void DisplayWindow::layoutControls() {
     soundIndicator_->setGeometry(6, 2, 12, 12);
 }
 
+void DisplayWindow::showConversionLayout() {
+    const int numberWidth = width() - kNameColumn;
+    conversionAfter_->setGeometry(0, 0, numberWidth, 26);
+    conversionBefore_->setGeometry(0, 27, numberWidth, 26);
+    // 换算前名, 换算前M, 换算后名, 换算后M: the "after" names beside the top row.
+    const int nameTops[] = {27, 40, 0, 13};
+    for (std::size_t i = 0; i < unitNames_.size(); ++i) {
+        unitNames_[i]->setGeometry(numberWidth, nameTops[i], kNameColumn, 13);
+    }
+    number_->setGeometry(0, 72, 232, number_->height());
+    symbol_->setGeometry(0, 113, 33, symbol_->height());
+    hint_->setGeometry(33, 113, 76, hint_->height());
+    base_->setGeometry(136, 113, 20, base_->height());
+    for (QLabel* mark : marks_) mark->hide();
+    conversionLayout_ = true;
+    update();
+}
+
+void DisplayWindow::showUnitName(QLabel* label, const QString& name) {
+    int pixelSize = 10;
+    for (; pixelSize > 7; --pixelSize) {
+        if (QFontMetrics(skin::captionFont(pixelSize, true)).horizontalAdvance(name) < kNameColumn)
+            break;
+    }
+    label->setFont(skin::captionFont(pixelSize, true));
+    label->setText(name);
+}
+
 void DisplayWindow::placeWidth(int newWidth) {
     setGeometry(x() + width() - newWidth, y(), newWidth, height());
 }
@@ -149,6 +178,14 @@ void DisplayWindow::setNormalPictures(bool normal) {
 void DisplayWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     skin::paintDisplayBackground(p, rect(), !normalPictures_);
+    if (!conversionLayout_) return;
+    // One pane of glass for each row, the unit names inside it.
+    p.fillRect(rect(), normalPictures_ ? skin::face() : QColor(0, 46, 92));
+    for (const int top : {0, 27}) {
+        p.fillRect(QRect(2, top + 1, width() - 4, 24), skin::lcdBackground());
+        p.setPen(QColor(60, 110, 165));
+        p.drawRect(QRect(1, top, width() - 3, 25));
+    }
 }
 
 void DisplayWindow::mouseReleaseEvent(QMouseEvent* event) {

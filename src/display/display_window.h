@@ -24,6 +24,10 @@ class DisplayWindow : public SkinnedWindow {
     QLabel* soundIndicator() const { return soundIndicator_; }
     LcdLabel* conversionBefore() const { return conversionBefore_; }
     LcdLabel* conversionAfter() const { return conversionAfter_; }
+    QLabel* sourceUnitName() const { return unitNames_[1]; }  // 换算前M
+    QLabel* targetUnitName() const { return unitNames_[3]; }  // 换算后M
+    // Shows a unit name in one of those two labels, in a smaller type where it would not fit.
+    static void showUnitName(QLabel* label, const QString& name);
     QWidget* mark(int k) const { return marks_[static_cast<std::size_t>(k - 1)]; }
 
     // Places the labels at their start-up places for the window's current width.
@@ -31,6 +35,9 @@ class DisplayWindow : public SkinnedWindow {
     // Fits the window to the number on show (keeping its right edge), shapes it and sets the
     // group marks; in conversion mode fits it to the two conversion numbers instead.
     void refresh(StackVisibility visible, DisplayMode mode);
+    // The converter's two rows in the visible rows ("after" on top), the calculator's labels
+    // below them, out of view.
+    void showConversionLayout();
     // The label pictures of the normal view (true) or of the compact view (false).
     void setNormalPictures(bool normal);
     bool hasNormalPictures() const { return normalPictures_; }
@@ -61,6 +68,7 @@ class DisplayWindow : public SkinnedWindow {
     LcdLabel* conversionAfter_;
     std::array<QLabel*, 4> unitNames_{};
     bool normalPictures_ = true;
+    bool conversionLayout_ = false;
 };
 
 }  // namespace cenke

@@ -70,6 +70,9 @@ KeypadWindow::KeypadWindow()
     connect(calculate, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
     connect(website, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
 
+    decorationLine_ = skin::decorationLine(this, "装饰线", 0, kKeypadWidth);
+    decorationLine_->hide();
+
     // Below the visible rows: the address the web buttons open, and the focus holder.
     webLink_ = new QLabel(this);
     webLink_->setObjectName(QStringLiteral("网站主页"));

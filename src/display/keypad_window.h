@@ -19,6 +19,7 @@ class KeypadWindow : public SkinnedWindow {
     SkinButton* keyButton(std::string_view keyText) const;
     QPushButton* keyCapture() const { return kbx_; }
     QLabel* webLink() const { return webLink_; }
+    QLabel* decorationLine() const { return decorationLine_; }  // shown by the unit converter
     void focusKeyCapture();
 
   signals:
@@ -38,6 +39,7 @@ class KeypadWindow : public SkinnedWindow {
     std::vector<std::pair<std::string_view, SkinButton*>> keys_;
     QPushButton* kbx_;
     QLabel* webLink_;
+    QLabel* decorationLine_;
 };
 
 }  // namespace cenke

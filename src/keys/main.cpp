@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "converter_start.h"
 #include "key_tokens.h"
 #include "session.h"
 #include "token_reader.h"
@@ -44,6 +45,7 @@ class Replay {
   public:
     Replay(const ReplayOptions& options, Output& out) : json_(options.json), out_(out) {
         session_.setSelectorCaptions(options.roundingCaption, options.decimalCaption);
+        if (options.convert) startConverter(session_, options.convert->choice);
     }
 
     void press(const std::string& key) {
@@ -87,6 +89,10 @@ int main(int argc, char** argv) {
     Output out;
     if (options.help || options.version) {
         out.line(options.help ? usageText() : std::string("cenke-keys ") + build::kVersion);
+        return out.finish() ? 0 : writeFailure();
+    }
+    if (options.units) {
+        for (const std::string& line : conversion::unitListingLines()) out.line(line);
         return out.finish() ? 0 : writeFailure();
     }
 

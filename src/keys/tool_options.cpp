@@ -77,6 +77,18 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--units") {
+            options.units = true;
+        } else if (arg == "--convert") {
+            if (args.size() - i <= 3)
+                return {std::nullopt, "cenke-keys: --convert needs CATEGORY SOURCE TARGET"};
+            ConversionStart start{args[i + 1], args[i + 2], args[i + 3], {}};
+            i += 3;
+            const auto found =
+                conversion::lookupConversion(start.category, start.source, start.target);
+            if (!found.choice) return {std::nullopt, "cenke-keys: " + found.error};
+            start.choice = *found.choice;
+            options.convert = std::move(start);
         } else if (arg == "--rounding" || arg == "--decimals") {
             if (i + 1 == args.size())
                 return {std::nullopt, "cenke-keys: " + arg + " needs a value"};
@@ -120,9 +132,16 @@ std::string addKeysFromText(std::string_view text, ReplayOptions& options) {
 
 std::string usageText() {
     return "Usage: cenke-keys [OPTION]... [KEY]...\n"
+           "       cenke-keys --convert CATEGORY SOURCE TARGET [OPTION]... [KEY]...\n"
+           "       cenke-keys --units\n"
            "Feeds calculator keys to the 岑柯财务计算器 engine as the keypad does and prints,\n"
            "after each key, the display, symbol and hint texts (tab-separated).\n"
            "With no KEY, keys are read from standard input, separated by white space.\n"
+           "\n"
+           "With --convert the unit converter is opened, CATEGORY chosen and SOURCE and TARGET\n"
+           "marked, so the value to convert starts at 1; each key then goes to that value and\n"
+           "the line shows the key, the value and its unit, the converted value and its unit.\n"
+           "Units are named as --units lists them, e.g. --convert 长度换算 '米(m)' '英尺(ft)'.\n"
            "\n"
            "Keys: 0-9 00 . ＋ － × ÷ ＝ ％ √ 1/x x/x ＋/－ → GT MRC M＋ M－ EX 5/4 ... AC CE,\n"
            "the aliases + - * / = % sqrt +/- <- M+ M-, and numbers such as 12.5 (keyed digit by\n"
@@ -131,12 +150,15 @@ std::string usageText() {
            "Options:\n"
            "  --rounding 5/4|UP|CUT          the rounding selector (default 5/4)\n"
            "  --decimals F|0|1|2|3|4|5|6|Add2 the decimal selector (default F)\n"
+           "  --convert CATEGORY SOURCE TARGET convert between two units of a category\n"
+           "  --units                         list the categories and their units and exit\n"
            "  --json                          one JSON object per key, with every state field\n"
+           "                                  (and the two converter rows with --convert)\n"
            "  -h, --help                      show this help and exit\n"
            "  --version                       show the version and exit\n"
            "\n"
            "Exit status: 0 on success, 1 when the output cannot be written, 2 for an unknown\n"
-           "key or option or an unreadable standard input.";
+           "key, option, category or unit or an unreadable standard input.";
 }
 
 }  // namespace cenke::keys

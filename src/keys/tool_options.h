@@ -5,7 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "unit_listing.h"
+
 namespace cenke::keys {
+
+// The converter as the tool starts it: the category and the two units, by caption.
+struct ConversionStart {
+    std::string category;
+    std::string source;
+    std::string target;
+    conversion::ConversionChoice choice;  // the buttons those captions name
+};
 
 struct ReplayOptions {
     std::string roundingCaption = "5/4";
@@ -13,6 +23,8 @@ struct ReplayOptions {
     bool json = false;
     bool help = false;
     bool version = false;
+    bool units = false;                      // --units: list the categories and their units
+    std::optional<ConversionStart> convert;  // --convert: keys go to the converter's rows
     std::vector<std::string> keys;
     bool keysGiven = false;  // any key token on the command line; otherwise keys come from stdin
 };

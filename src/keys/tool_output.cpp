@@ -10,6 +10,10 @@ std::string dialogName(DialogKind dialog) {
 
 std::string textLine(std::string_view key, const Session& session) {
     const Labels& l = session.labels();
+    if (session.mode() == DisplayMode::Converter) {
+        return std::string(key) + "\t" + l.conversionBefore + "\t" + l.sourceUnitName + "\t" +
+               l.conversionAfter + "\t" + l.targetUnitName;
+    }
     return std::string(key) + "\t" + l.display + "\t" + l.symbol + "\t" + l.hint;
 }
 
@@ -27,7 +31,7 @@ std::string jsonLine(std::string_view key, const Session& session,
         shown.push_back({{"title", m.title}, {"text", m.text}, {"dialog", dialogName(m.dialog)}});
     }
     const Labels& l = session.labels();
-    const nlohmann::ordered_json line = {
+    nlohmann::ordered_json line = {
         {"key", key},
         {"display", l.display},
         {"symbol", l.symbol},
@@ -37,6 +41,12 @@ std::string jsonLine(std::string_view key, const Session& session,
         {"messages", shown},
         {"state", state},
     };
+    if (session.mode() == DisplayMode::Converter) {
+        line["before"] = l.conversionBefore;
+        line["beforeUnit"] = l.sourceUnitName;
+        line["after"] = l.conversionAfter;
+        line["afterUnit"] = l.targetUnitName;
+    }
     // Replace, not throw, should a text ever hold invalid UTF-8.
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

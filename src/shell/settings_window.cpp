@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 
 #include "build_settings.h"
+#include "conversion_page.h"
 #include "skin.h"
 #include "skin_button.h"
 
@@ -69,9 +71,11 @@ SettingsWindow::SettingsWindow()
     pages_->addTab(
         placeholderPage(QStringLiteral("快捷方式页"), QStringLiteral("键盘快捷键的设置即将推出。")),
         QStringLiteral("快捷方式"));
-    pages_->addTab(placeholderPage(QStringLiteral("单位换算页"),
-                                   QStringLiteral("长度与面积单位换算即将推出。")),
-                   QStringLiteral("单位换算"));
+    conversionPage_ = new cenke::ConversionPage;
+    pages_->addTab(conversionPage_, QStringLiteral("单位换算"));
+    // The pages are chosen by the panel's own buttons; the converter's lists need the full
+    // height that a row of tabs would take.
+    pages_->tabBar()->hide();
 }
 
 QString SettingsWindow::titleFor(int page) {
@@ -128,7 +132,10 @@ QWidget* SettingsWindow::optionsPage() {
         setTitleText(titleFor(ShortcutPage));
         choosePage(ShortcutPage);
     });
-    connect(conversion, &QPushButton::clicked, this, [this] { choosePage(ConversionPage); });
+    connect(conversion, &QPushButton::clicked, this, [this] {
+        choosePage(ConversionPage);
+        emit conversionClicked();
+    });
     return page;
 }
 

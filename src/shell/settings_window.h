@@ -7,6 +7,8 @@
 
 namespace cenke {
 
+class ConversionPage;
+
 // The side panel right of the stack: information, settings options, shortcut list and unit
 // converter, one page each.
 class SettingsWindow : public SkinnedWindow {
@@ -22,9 +24,11 @@ class SettingsWindow : public SkinnedWindow {
     void setTitleText(const QString& text) { title_->setText(text); }
 
     static QString titleFor(int page);  // the title text that choosing the page sets
+    cenke::ConversionPage* conversionPage() const { return conversionPage_; }
 
   signals:
     void closeClicked();
+    void conversionClicked();  // `单位换算` of the options page, after it showed the converter
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +40,7 @@ class SettingsWindow : public SkinnedWindow {
 
     QLabel* title_;
     QTabWidget* pages_;
+    cenke::ConversionPage* conversionPage_;
 };
 
 }  // namespace cenke

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "converter_start.h"
 #include "key_tokens.h"
 #include "session.h"
 #include "tool_options.h"
@@ -71,15 +72,35 @@ TEST(Arguments, ErrorsNameWhatIsWrong) {
         std::vector<std::string> args;
         const char* named;
     } cases[] = {
-        {{"1", "plus"}, "'plus'"},      {{"--rounding", "HALF"}, "'HALF'"},
-        {{"--decimals", "7"}, "'7'"},   {{"--decimals"}, "--decimals"},
+        {{"1", "plus"}, "'plus'"},
+        {{"--rounding", "HALF"}, "'HALF'"},
+        {{"--decimals", "7"}, "'7'"},
+        {{"--decimals"}, "--decimals"},
         {{"--verbose"}, "'--verbose'"},
+        {{"--convert", "长度换算", "米(m)"}, "--convert needs CATEGORY SOURCE TARGET"},
+        {{"--convert", "体积换算", "米(m)", "英尺(ft)"}, "unknown category '体积换算'"},
+        {{"--convert", "长度换算", "米", "英尺(ft)"}, "unknown unit '米'"},
+        {{"--convert", "面积换算", "公顷(ha)", "英尺(ft)"}, "unknown unit '英尺(ft)'"},
+        {{"--convert", "长度换算", "米(m)", "米(m)"}, "same unit '米(m)'"},
     };
     for (const auto& c : cases) {
         const ParseResult r = parseArguments(c.args);
         EXPECT_FALSE(r.options);
         EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
     }
+}
+
+TEST(Arguments, ConvertNamesTheButtonsToClick) {
+    const ParseResult r = parseArguments({"2", "--convert", "长度换算", "米(m)", "英尺(ft)", "5"});
+    ASSERT_TRUE(r.options) << r.error;
+    ASSERT_TRUE(r.options->convert);
+    EXPECT_EQ(r.options->convert->category, "长度换算");
+    EXPECT_EQ(r.options->convert->choice.categoryTag, 201);
+    EXPECT_EQ(r.options->convert->choice.sourceTag, 252);
+    EXPECT_EQ(r.options->convert->choice.targetTag, 268);
+    EXPECT_EQ(r.options->keys, (Keys{"2", "5"}));
+    EXPECT_TRUE(parseArguments({"--units"}).options->units);
+    EXPECT_FALSE(parseArguments({"1"}).options->convert);
 }
 
 TEST(Arguments, StandardInputIsSplitAtWhiteSpace) {
@@ -135,6 +156,44 @@ TEST(Replay, TextLinesAreTabSeparated) {
               "!\t错误！\t注意！被除数不能为0！\tstandard");
 }
 
+Session converterSession(const char* category, const char* source, const char* target) {
+    Session session;
+    const auto found = conversion::lookupConversion(category, source, target);
+    EXPECT_TRUE(found.choice) << found.error;
+    if (found.choice) startConverter(session, *found.choice);
+    return session;
+}
+
+TEST(Replay, ConverterStartsAtOneAndConvertsEveryKey) {
+    Session session = converterSession("长度换算", "米(m)", "英尺(ft)");
+    EXPECT_EQ(session.mode(), DisplayMode::Converter);
+    EXPECT_EQ(session.converter().awaitingTarget(), false);
+    EXPECT_EQ(textLine("-", session), "-\t1\t米(m)\t3.2808399\t英尺(ft)");
+    IgnoreMessages none;
+    session.press("2", none);
+    EXPECT_EQ(textLine("2", session), "2\t2\t米(m)\t6.5616798\t英尺(ft)");
+    session.press("5", none);
+    EXPECT_EQ(textLine("5", session), "5\t25\t米(m)\t82.0209975\t英尺(ft)");
+    session.press("AC", none);
+    EXPECT_EQ(textLine("AC", session), "AC\t0.\t米(m)\t0.\t英尺(ft)");
+}
+
+TEST(Replay, ConverterJsonAddsBothRows) {
+    Session session = converterSession("面积换算", "公顷(ha)", "市亩");
+    MessageLog log;
+    session.press("4", log);
+    const auto line = nlohmann::json::parse(jsonLine("4", session, log.messages));
+    EXPECT_EQ(line["before"], "4");
+    EXPECT_EQ(line["beforeUnit"], "公顷(ha)");
+    EXPECT_EQ(line["after"], "60");
+    EXPECT_EQ(line["afterUnit"], "市亩");
+    EXPECT_EQ(line["display"], "0.");
+
+    Session calculator;
+    calculator.press("4", log);
+    EXPECT_FALSE(nlohmann::json::parse(jsonLine("4", calculator, {})).contains("before"));
+}
+
 TEST(Arguments, HelpAndVersionAreOptions) {
     for (const char* flag : {"--help", "-h"}) {
         const ParseResult r = parseArguments({flag});
@@ -143,6 +202,8 @@ TEST(Arguments, HelpAndVersionAreOptions) {
     }
     EXPECT_TRUE(parseArguments({"--version"}).options->version);
     EXPECT_NE(usageText().find("--rounding"), std::string::npos);
+    EXPECT_NE(usageText().find("--convert CATEGORY SOURCE TARGET"), std::string::npos);
+    EXPECT_NE(usageText().find("--units"), std::string::npos);
 }
 
 TEST(Arguments, UnknownTokensAreShownEscapedAndCut) {

@@ -30,4 +30,13 @@ grep -qF "unknown key '\\x01x'" err.txt || fail "unknown token not escaped: $(ca
 # Tokens split across read chunks still come out whole.
 out=$(yes '123 +' | head -n 20000 | "$tool" | tail -n 1)
 [ "$out" = "$(printf '＋\t2460000\t ＋\t')" ] || fail "streamed sum was '$out'"
+# Conversion mode reads its keys from standard input too, and --json adds both rows.
+out=$(printf '2 5\n' | "$tool" --convert 长度换算 '米(m)' '英尺(ft)' | tail -n 1)
+[ "$out" = "$(printf '5\t25\t米(m)\t82.0209975\t英尺(ft)')" ] || fail "converted stdin was '$out'"
+out=$(printf '3' | "$tool" --json --convert 长度换算 '丈' '英尺(ft)')
+grep -qF '"before":"3","beforeUnit":"丈","after":"32.808399","afterUnit":"英尺(ft)"' <<<"$out" ||
+  fail "converted --json was '$out'"
+grep -q -- '--convert' <<<"$("$tool" --help)" || fail "--help lacks --convert"
+"$tool" --units >/dev/full 2>err.txt
+[ $? -eq 1 ] || fail "--units to a full disk did not fail"
 echo "tool streams: all passed"

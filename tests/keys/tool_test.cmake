@@ -19,6 +19,23 @@ run_tool(2 "" "unknown key 'plus'" 1 plus 2)
 run_tool(2 "" "unknown option '--fast'" --fast 1)
 run_tool(2 "" "unknown value 'HALF'" --rounding HALF 1)
 
+# Conversion mode: the rows start at 1 and its conversion, then follow every key.
+run_tool(0 "2\t2\t米(m)\t6.5616798\t英尺(ft)\n5\t25\t米(m)\t82.0209975\t英尺(ft)\n" ""
+  --convert 长度换算 "米(m)" "英尺(ft)" 2 5)
+run_tool(0 "4\t4\t公顷(ha)\t60\t市亩\n" "" --convert 面积换算 "公顷(ha)" 市亩 4)
+run_tool(2 "" "unknown unit '米'" --convert 长度换算 米 "英尺(ft)" 2)
+run_tool(2 "" "unknown category '体积换算'" --convert 体积换算 "米(m)" "英尺(ft)" 2)
+run_tool(2 "" "--convert needs CATEGORY SOURCE TARGET" --convert 长度换算 "米(m)")
+
+# --units lists every unit of every category, one per line.
+execute_process(COMMAND ${TOOL} --units RESULT_VARIABLE status OUTPUT_VARIABLE out)
+string(REGEX MATCHALL "\n" lines "${out}")
+list(LENGTH lines count)
+if(NOT status EQUAL 0 OR NOT count EQUAL 32 OR NOT out MATCHES "^长度换算\t1\t公里\\(km\\)\n"
+   OR NOT out MATCHES "\n面积换算\t13\t平方英寸\\(sq in\\)\n$")
+  message(FATAL_ERROR "cenke-keys --units: exit ${status}, ${count} lines\n${out}")
+endif()
+
 # With no key arguments the keys come from standard input.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/keys.txt "2 +\n3 =\n")
 execute_process(COMMAND ${TOOL} --json INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/keys.txt

@@ -1,0 +1,60 @@
+// The unit converter's handlers: the side panel's converter page and the display's two rows
+// draw what the session's converter model holds.
+#include "calculator.h"
+#include "conversion_page.h"
+#include "display_window.h"
+#include "keypad_window.h"
+#include "settings_window.h"
+#include "unit_tables.h"
+#include "window_stack.h"
+
+namespace cenke {
+
+void Calculator::connectConverter() {
+    connect(settings_.get(), &SettingsWindow::conversionClicked, this,
+            &Calculator::enterConversionMode);
+    ConversionPage* page = settings_->conversionPage();
+    connect(page, &ConversionPage::categoryClicked, this, &Calculator::selectCategory);
+    connect(page, &ConversionPage::unitClicked, this, [this](int tag) {
+        pickUnit(conversion::kFirstUnitTag, conversion::kLastUnitTag, tag);
+    });
+}
+
+void Calculator::enterConversionMode() {
+    settings()->choosePage(SettingsWindow::ConversionPage);
+    // Once opened, the converter keeps the display and the keypad until the program ends:
+    // a second opening only shows the page.
+    if (session_.mode() == DisplayMode::Converter) return;
+    drawLabels(session_.enterConverter());
+    keypad_->decorationLine()->show();
+    refreshConversion();
+    refreshDisplay();
+    stack_->setLayoutInProgress(true);
+    display_->move(keypad_->x(), keypad_->y() - display_->height());
+    display_->showConversionLayout();
+    stack_->setLayoutInProgress(false);
+    keypad_->focusKeyCapture();
+}
+
+// The page can also be reached by its tab: a click on it opens the converter first, so that
+// a unit click never clears a calculation that the display still shows.
+void Calculator::selectCategory(const QString& caption, int tag) {
+    if (session_.mode() != DisplayMode::Converter) enterConversionMode();
+    session_.selectCategory(caption.toStdString(), tag);
+    settings()->conversionPage()->showConverter(session_.converter());
+    keypad_->focusKeyCapture();
+}
+
+void Calculator::pickUnit(int firstTag, int lastTag, int clickedTag) {
+    if (session_.mode() != DisplayMode::Converter) enterConversionMode();
+    drawLabels(session_.pickUnit(firstTag, lastTag, clickedTag));
+    settings()->conversionPage()->showConverter(session_.converter());
+    refreshDisplay();
+    keypad_->focusKeyCapture();
+}
+
+void Calculator::refreshConversion() {
+    drawLabels(kConversionBefore | kConversionAfter | kSourceUnitName | kTargetUnitName);
+}
+
+}  // namespace cenke

@@ -1,0 +1,16 @@
+#include "converter_start.h"
+
+#include "unit_tables.h"
+
+namespace cenke::keys {
+
+void startConverter(Session& session, const conversion::ConversionChoice& choice) {
+    using namespace conversion;
+    session.enterConverter();
+    session.selectCategory(categoryCaption(choice.categoryTag - kFirstCategoryTag + 1),
+                           choice.categoryTag);
+    session.pickUnit(kFirstUnitTag, kLastUnitTag, choice.sourceTag);
+    session.pickUnit(kFirstUnitTag, kLastUnitTag, choice.targetTag);
+}
+
+}  // namespace cenke::keys

@@ -1,0 +1,304 @@
+// The unit converter driven through the side panel and the keypad, on the offscreen platform.
+#include <QFontMetrics>
+#include <QPushButton>
+
+#include "conversion_page.h"
+#include "display_window.h"
+#include "key_tokens.h"
+#include "keypad_window.h"
+#include "settings_window.h"
+#include "widget_test_support.h"
+#include "window_stack.h"
+
+using namespace cenke;
+using namespace cenke::testing;
+
+class ConverterWidgetTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Sandbox> sandbox_;
+    std::unique_ptr<ModalWatch> watch_;
+    std::unique_ptr<Calculator> calc_;
+
+    KeypadWindow* keypad() { return calc_->keypad(); }
+    DisplayWindow* display() { return calc_->display(); }
+    SettingsWindow* panel() { return calc_->settings(); }
+    ConversionPage* page() { return panel()->conversionPage(); }
+
+    QString label(const char* name) {
+        if (auto* lcd = display()->findChild<LcdLabel*>(QString::fromUtf8(name)))
+            return lcd->text();
+        auto* plain = control<QLabel>(display(), name);
+        return plain ? plain->text() : QStringLiteral("<missing>");
+    }
+    QRect place(const char* name) {
+        auto* widget = control<QWidget>(display(), name);
+        return widget ? widget->geometry() : QRect();
+    }
+    // The two rows as the display shows them: "before|unit -> after|unit".
+    QString rows() {
+        return label("换算前标签") + "|" + label("换算前M") + " -> " + label("换算后标签") + "|" +
+               label("换算后M");
+    }
+    QAbstractButton* unit(int number) {
+        return control(page(), qPrintable(QStringLiteral("单位%1").arg(number)));
+    }
+
+    void pressKeys(const char* sequence) {
+        for (const QString& token : QString::fromUtf8(sequence).split(QLatin1Char(' '))) {
+            const auto keys = keysForToken(token.toStdString());
+            QVERIFY2(keys.has_value(), qPrintable(token));
+            for (const std::string& key : *keys) {
+                auto* button = keypad()->keyButton(key);
+                QVERIFY2(button != nullptr, key.c_str());
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    }
+    void clickOn(QWidget* window, const char* names) {
+        for (const QString& name : QString::fromUtf8(names).split(QLatin1Char(' '))) {
+            auto* button = window->findChild<QAbstractButton*>(name);
+            QVERIFY2(button != nullptr, qPrintable(name));
+            QVERIFY2(button->isVisible(), qPrintable(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    void openConverter() {
+        clickOn(keypad(), "设置");
+        clickOn(panel(), "单位换算");
+    }
+    void clickUnits(std::initializer_list<int> numbers) {
+        for (int n : numbers) {
+            QVERIFY(unit(n) != nullptr);
+            QTest::mouseClick(unit(n), Qt::LeftButton);
+        }
+    }
+
+  private slots:
+    void init() {
+        sandbox_ = std::make_unique<Sandbox>();
+        watch_ = std::make_unique<ModalWatch>();
+        calc_ = std::make_unique<Calculator>(sandbox_->environment());
+        QVERIFY(calc_->start());
+    }
+
+    void cleanup() {
+        QVERIFY2(watch_->unexpected.isEmpty(),
+                 qPrintable(watch_->unexpected.join(QLatin1Char('\n'))));
+        calc_.reset();
+        watch_.reset();
+        sandbox_.reset();
+    }
+
+    void openingClearsTheCalculationAndLaysOutTheDisplay() {
+        pressKeys("7 + 5 = M+ 3");
+        QVERIFY(!calc_->state().memory.empty());
+        QVERIFY(keypad()->decorationLine()->isHidden());
+        openConverter();
+        QCOMPARE(panel()->currentPage(), int(SettingsWindow::ConversionPage));
+        QCOMPARE(panel()->titleText(), QStringLiteral("    设置选项"));  // keeps its text
+        QCOMPARE(calc_->session().mode(), DisplayMode::Converter);
+        QCOMPARE(display()->number()->text(), QStringLiteral("0."));
+        QVERIFY(calc_->state().memory.empty());
+        QVERIFY(calc_->state().grandTotal.empty());
+        QCOMPARE(display()->hint()->text(), QString());
+
+        QCOMPARE(display()->geometry(), QRect(keypad()->x(), keypad()->y() - 53, 232, 53));
+        QCOMPARE(place("换算后标签"), QRect(0, 0, 171, 26));
+        QCOMPARE(place("换算后名"), QRect(171, 0, 61, 13));
+        QCOMPARE(place("换算后M"), QRect(171, 13, 61, 13));
+        QCOMPARE(place("换算前标签"), QRect(0, 27, 171, 26));
+        QCOMPARE(place("换算前名"), QRect(171, 27, 61, 13));
+        QCOMPARE(place("换算前M"), QRect(171, 40, 61, 13));
+        QCOMPARE(place("显示标签").topLeft(), QPoint(0, 72));
+        QCOMPARE(place("显示标签").width(), 232);
+        QCOMPARE(place("符号标签"), QRect(0, 113, 33, 12));
+        QCOMPARE(place("提示标签"), QRect(33, 113, 76, 12));
+        QCOMPARE(place("功能底"), QRect(136, 113, 20, 12));
+        QVERIFY(keypad()->decorationLine()->isVisible());
+        QCOMPARE(keypad()->decorationLine()->geometry(), QRect(0, 0, 232, 1));
+        QCOMPARE(keypad()->focusWidget(), keypad()->keyCapture());
+
+        // Keys go to the "before" row from now on; the main display keeps its text.
+        pressKeys("4");
+        QCOMPARE(label("换算前标签"), QStringLiteral("4"));
+        QCOMPARE(display()->number()->text(), QStringLiteral("0."));
+    }
+
+    void categoryFillsTheUnitButtons() {
+        openConverter();
+        clickOn(page(), "长度换算");
+        QVERIFY(page()->categoryButton(201)->isHighlighted());
+        QCOMPARE(unit(1)->text(), QStringLiteral("公里(km)"));
+        QCOMPARE(unit(18)->text(), QStringLiteral("英尺(ft)"));
+        QCOMPARE(unit(19)->text(), QStringLiteral("英寸(in)"));
+        for (int n = 20; n <= 26; ++n) QCOMPARE(unit(n)->text(), QString());
+        QCOMPARE(unit(14)->property("tag").toInt(), 264);
+        clickOn(page(), "面积换算");
+        QVERIFY(!page()->categoryButton(201)->isHighlighted());
+        QVERIFY(page()->categoryButton(202)->isHighlighted());
+        QCOMPARE(unit(13)->text(), QStringLiteral("平方英寸(sq in)"));
+        QCOMPARE(unit(14)->text(), QString());
+        // A blank unit button does nothing.
+        pressKeys("9");
+        clickUnits({20});
+        QCOMPARE(label("换算前标签"), QStringLiteral("9"));
+    }
+
+    void metreThenFootShowsTheFactorAndTypedValuesConvert() {
+        openConverter();
+        clickOn(page(), "长度换算");
+        clickUnits({2});
+        QCOMPARE(unit(2)->text(), QStringLiteral("★  米(m)  ★"));
+        QVERIFY(page()->unitButton(252)->isHighlighted());
+        QCOMPARE(rows(), QStringLiteral("1|米(m) -> 1|米(m)"));
+        clickUnits({18});
+        QCOMPARE(unit(18)->text(), QStringLiteral("☆  英尺(ft)  ☆"));
+        QVERIFY(page()->unitButton(252)->isHighlighted());
+        QVERIFY(page()->unitButton(268)->isHighlighted());
+        QCOMPARE(rows(), QStringLiteral("1|米(m) -> 3.2808399|英尺(ft)"));
+        QCOMPARE(keypad()->focusWidget(), keypad()->keyCapture());
+
+        pressKeys("2");
+        QCOMPARE(rows(), QStringLiteral("2|米(m) -> 6.5616798|英尺(ft)"));
+        pressKeys("5");
+        QCOMPARE(rows(), QStringLiteral("25|米(m) -> 82.0209975|英尺(ft)"));
+        pressKeys("AC");
+        QCOMPARE(label("换算后标签"), QStringLiteral("0."));
+
+        // A third click starts again with a new source; clicking it again cancels it.
+        clickUnits({18});
+        QCOMPARE(unit(2)->text(), QStringLiteral("米(m)"));
+        QVERIFY(!page()->unitButton(252)->isHighlighted());
+        QCOMPARE(rows(), QStringLiteral("1|英尺(ft) -> 1|英尺(ft)"));
+        clickUnits({18});
+        QCOMPARE(unit(18)->text(), QStringLiteral("英尺(ft)"));
+        QCOMPARE(rows(), QStringLiteral("| -> 0|"));
+    }
+
+    void choosingAUnitClearsTheEntryMemoryAndGrandTotal() {
+        openConverter();
+        clickOn(page(), "长度换算");
+        pressKeys("6 M+ 2 =");
+        QVERIFY(!calc_->state().memory.empty());
+        clickUnits({1});
+        QVERIFY(calc_->state().memory.empty());
+        QVERIFY(calc_->state().grandTotal.empty());
+        QCOMPARE(label("换算前标签"), QStringLiteral("1"));
+    }
+
+    void switchingCategoryKeepsTheAwaitedTarget() {
+        openConverter();
+        clickOn(page(), "长度换算");
+        clickUnits({2});
+        QVERIFY(calc_->session().converter().awaitingTarget());
+        clickOn(page(), "长度换算");  // the same category again keeps the marks
+        QCOMPARE(unit(2)->text(), QStringLiteral("★  米(m)  ★"));
+        clickOn(page(), "面积换算");
+        QCOMPARE(unit(2)->text(), QStringLiteral("公顷(ha)"));
+        QVERIFY(calc_->session().converter().awaitingTarget());
+        // The first click in the new category marks a target without a source.
+        clickUnits({4});
+        QCOMPARE(unit(4)->text(), QStringLiteral("☆  平方米(m2)  ☆"));
+        QCOMPARE(rows(), QStringLiteral("| -> 0|平方米(m2)"));
+        QVERIFY(!calc_->session().converter().awaitingTarget());
+    }
+
+    void areasConvert() {
+        openConverter();
+        clickOn(page(), "面积换算");
+        clickUnits({2, 3});  // 公顷 to 市亩
+        QCOMPARE(rows(), QStringLiteral("1|公顷(ha) -> 15|市亩"));
+        pressKeys("4");
+        QCOMPARE(rows(), QStringLiteral("4|公顷(ha) -> 60|市亩"));
+        clickUnits({1, 13});
+        QCOMPARE(rows(), QStringLiteral("1|平方公里(km2) -> 1550003100.0062|平方英寸(sq in)"));
+        // The long names fit their 61-pixel labels.
+        for (QLabel* name : {display()->sourceUnitName(), display()->targetUnitName()}) {
+            QVERIFY2(QFontMetrics(name->font()).horizontalAdvance(name->text()) < 61,
+                     qPrintable(name->text()));
+        }
+    }
+
+    void aSecondOpeningDoesNotClearAgain() {
+        openConverter();
+        clickOn(page(), "长度换算");
+        clickUnits({2, 18});
+        pressKeys("2 5 M+");
+        QVERIFY(!calc_->state().memory.empty());
+        clickOn(panel(), "关闭换算");
+        QVERIFY(panel()->isHidden());
+        openConverter();
+        QCOMPARE(panel()->currentPage(), int(SettingsWindow::ConversionPage));
+        QVERIFY(!calc_->state().memory.empty());
+        QCOMPARE(rows(), QStringLiteral("25|米(m) -> 82.0209975|英尺(ft)"));
+        QCOMPARE(place("换算后标签"), QRect(0, 0, 11 * 19, 26));
+        QCOMPARE(place("显示标签").top(), 72);
+        QCOMPARE(calc_->session().mode(), DisplayMode::Converter);
+    }
+
+    void pageButtonsFlipBothLists() {
+        openConverter();
+        clickOn(page(), "长度换算");
+        QCOMPARE(page()->categoryList()->currentIndex(), 0);
+        clickOn(page(), "翻度量衡下");
+        QCOMPARE(page()->categoryList()->currentIndex(), 1);
+        QCOMPARE(page()->unitList()->currentIndex(), 0);
+        clickOn(page(), "翻度量衡上");
+        QCOMPARE(page()->categoryList()->currentIndex(), 0);
+        clickOn(page(), "翻单位换算下");
+        QCOMPARE(page()->unitList()->currentIndex(), 1);
+        QVERIFY(unit(18)->isVisible());
+        QVERIFY(!unit(2)->isVisible());
+        clickOn(page(), "翻单位换算上");
+        QCOMPARE(page()->unitList()->currentIndex(), 0);
+        QVERIFY(unit(2)->isVisible());
+        // The buttons stand at their places, page button last.
+        QCOMPARE(unit(1)->geometry(), QRect(1, 1, 125, 18));
+        QCOMPARE(unit(13)->geometry(), QRect(1, 229, 125, 18));
+        QCOMPARE(control(page(), "翻单位换算下")->geometry(), QRect(1, 248, 125, 18));
+        QCOMPARE(page()->categoryButton(226)->geometry(), QRect(1, 229, 80, 18));
+        // The lists fit the page, page buttons included.
+        for (const char* name : {"翻度量衡下", "翻单位换算下"}) {
+            QWidget* flip = control(page(), name);
+            QVERIFY(
+                page()->rect().contains(QRect(flip->mapTo(page(), QPoint(0, 0)), flip->size())));
+        }
+    }
+
+    void displayWidthsFollowTheLongerRow() {
+        openConverter();
+        clickOn(page(), "长度换算");
+        const int right = display()->x() + display()->width();
+        clickUnits({1, 6});  // 公里 to 微米: the "after" row is the longer
+        QCOMPARE(label("换算后标签"), QStringLiteral("1000000000"));
+        QCOMPARE(display()->width(), 11 * 19 + 61);
+        QCOMPARE(display()->x() + display()->width(), right);
+        QCOMPARE(place("换算前标签").width(), 11 * 19);
+        QCOMPARE(place("换算后M").left(), 11 * 19);
+        QCOMPARE(display()->roundRegion()->right, 11 * 19 + 69);
+
+        clickUnits({9, 8});  // 尺 to 丈: the typed "before" row is the longer
+        pressKeys("1 0 0 0 0 0 0 0 0 0 0");
+        QCOMPARE(rows(), QStringLiteral("10000000000|尺 -> 1000000000|丈"));
+        QCOMPARE(display()->width(), 12 * 19 + 61);
+        QCOMPARE(place("换算后标签").width(), 12 * 19);
+        QCOMPARE(display()->x() + display()->width(), right);
+        pressKeys("AC");
+        QCOMPARE(display()->width(), 232);
+        QCOMPARE(display()->roundRegion()->right, 233);
+        QCOMPARE(display()->x() + display()->width(), right);
+
+        // Alone, the display is four cells and the names wide; the rows stay in view.
+        calc_->stack()->toggleCompactView();
+        QCOMPARE(display()->width(), 4 * 19 + 61);
+        QCOMPARE(place("换算前M").left(), 4 * 19);
+        QCOMPARE(place("换算前标签").top(), 27);
+        calc_->stack()->toggleCompactView();
+        QCOMPARE(display()->width(), 232);
+    }
+};
+
+QTEST_MAIN(ConverterWidgetTest)
+#include "converter_widget_test.moc"
