@@ -37,7 +37,7 @@ void applyOperatorToItself(CalcState& s, MessageSink& messages) {
             s.accumulator = toText(a * a);
             break;
         case 4:
-            if (isZeroLike(a)) {
+            if (isRefusedDivisor(a)) {
                 s.operandFlag = 0;
                 reportDivideByZero(messages, DialogKind::Standard);
             } else {
@@ -103,7 +103,10 @@ void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
 
 void combine(CalcState& s, MessageSink& messages) {
     if (s.loadAccumulator == 1) {
-        s.accumulator = s.entry;
+        // The keyed number is the result as typed, except that a "-0." keyed before its digits
+        // is plain zero and a text that is no number (the author credit) is the 0 it reads as.
+        s.accumulator = s.entry.empty() || isNumberText(s.entry) ? withoutNegativeZero(s.entry)
+                                                                 : toText(toNumber(s.entry));
         s.loadAccumulator = 0;
         return;
     }
@@ -120,7 +123,7 @@ void combine(CalcState& s, MessageSink& messages) {
             s.accumulator = toText(a * b);
             break;
         case 4:
-            if (isZeroLike(b)) {
+            if (isRefusedDivisor(b)) {
                 ops::reportDivideByZero(messages, DialogKind::Skinned);
             } else {
                 s.accumulator = toText(a / b);
@@ -131,8 +134,12 @@ void combine(CalcState& s, MessageSink& messages) {
     }
 }
 
+bool ops::keyedWithoutPoint(std::string_view value) {
+    return value.find_first_of(".eE") == std::string_view::npos;
+}
+
 void scaleAdd2(CalcState& s, std::string& value) {
-    if (s.decimalSetting != "9" || value.find('.') != std::string::npos) return;
+    if (s.decimalSetting != "9" || !ops::keyedWithoutPoint(value)) return;
     if (s.pendingOp < 0 || s.pendingOp > 2) return;
     const double v = toNumber(value);
     // The first factor of × or ÷ is scaled down and straight back up: only its text is redone.
