@@ -50,6 +50,10 @@ void applyOperatorToItself(CalcState& s, MessageSink& messages) {
     }
 }
 
+bool keyedWithoutPoint(std::string_view value) {
+    return value.find_first_of(".eE") == std::string_view::npos;
+}
+
 void reportDivideByZero(MessageSink& messages, DialogKind dialog) {
     messages.showMessage({kDivideByZeroTitle, kDivideByZeroText, dialog});
 }
@@ -104,9 +108,15 @@ void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
 void combine(CalcState& s, MessageSink& messages) {
     if (s.loadAccumulator == 1) {
         // The keyed number is the result as typed, except that a "-0." keyed before its digits
-        // is plain zero and a text that is no number (the author credit) is the 0 it reads as.
-        s.accumulator = s.entry.empty() || isNumberText(s.entry) ? withoutNegativeZero(s.entry)
-                                                                 : toText(toNumber(s.entry));
+        // is plain zero, and an entry emptied by backspace or a text that is no number (the
+        // author credit) is the 0 it reads as: a result is never empty.
+        if (s.entry.empty()) {
+            s.accumulator = "0.";
+        } else if (isNumberText(s.entry)) {
+            s.accumulator = withoutNegativeZero(s.entry);
+        } else {
+            s.accumulator = toText(toNumber(s.entry));
+        }
         s.loadAccumulator = 0;
         return;
     }
@@ -132,10 +142,6 @@ void combine(CalcState& s, MessageSink& messages) {
         default:
             break;
     }
-}
-
-bool ops::keyedWithoutPoint(std::string_view value) {
-    return value.find_first_of(".eE") == std::string_view::npos;
 }
 
 void scaleAdd2(CalcState& s, std::string& value) {

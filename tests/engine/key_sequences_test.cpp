@@ -97,6 +97,8 @@ const SequenceCase kRootAndFraction[] = {
     {"2 +/- sqrt", "nan"},
     {"9 sqrt 1/x x/x", "0.666666666666667"},
     {"4 M+ 1/x x/x", "0.5"},
+    {"6 M- <- 1/x", "inf"},
+    {"6 M- <- 1/x 1/x", "0."},
 };
 INSTANTIATE_TEST_SUITE_P(RootAndFraction, KeySequence, ::testing::ValuesIn(kRootAndFraction));
 
@@ -124,6 +126,9 @@ const SequenceCase kRecallAndSelectors[] = {
     {"5 + 3 EX", "5"},
     {"5 + 3 EX EX", "3"},
     {"5 + 3 EX EX =", "8"},
+    {"0 / / EX", "0.", ""},
+    {"0 / / EX EX", "0.", " ÷"},
+    {"0 / / EX EX 4 =", "0"},
     {"2 / 3 =", "0.67", nullptr, nullptr, kTwo},
     {"2 / 3 = ...", "0.667", nullptr, nullptr, kTwo},
     {"2 / 3 = ... ...", "0.6667", nullptr, nullptr, kTwo},
@@ -273,6 +278,8 @@ const SequenceCase kMemory[] = {
     {"5 M+ 3 + 4 =", "7", " ＝", " G=7 M=5"},
     {"5 M+ AC MRC", "0.", "", ""},
     {"5 M+ CE 1 MRC", "5", " MR", " M=5"},
+    {"4 sqrt 1/x M+", "0.5", " M＋", " M=0.5"},
+    {"5 + 4 sqrt 1/x M-", "5.5", " M－", " M=-5.5"},
 };
 INSTANTIATE_TEST_SUITE_P(Memory, KeySequence, ::testing::ValuesIn(kMemory));
 
@@ -337,6 +344,8 @@ const SequenceCase kEmptyRegisters[] = {
     {"5 M+ MRC MRC 7 M+ MRC MRC =", "7"},
     {"9 = 5 <- +", "0."},
     {"9 = 5 <- + 3 =", "3"},
+    {"6 <- M+", "0.", " M＋", " M=0"},
+    {"6 <- =", "0.00", nullptr, nullptr, kTwo},
 };
 INSTANTIATE_TEST_SUITE_P(EmptyRegisters, KeySequence, ::testing::ValuesIn(kEmptyRegisters));
 
