@@ -30,8 +30,14 @@ bool noEarlierStep(const CalcState& s) {
 }
 
 void dropOneStep(CalcState& s) {
-    s.stepResult = s.priorStepResult;
-    s.stepOperator = s.priorStepOperator;
+    if (s.priorStepResult.empty()) {
+        // Nothing before the dropped step: the record starts afresh, as after CE.
+        s.stepResult = "0.";
+        s.stepOperator = "0";
+    } else {
+        s.stepResult = s.priorStepResult;
+        s.stepOperator = s.priorStepOperator;
+    }
     s.priorStepResult.clear();
     s.priorStepOperator.clear();
 }

@@ -129,6 +129,7 @@ const SequenceCase kRecallAndSelectors[] = {
     {"0 / / EX", "0.", ""},
     {"0 / / EX EX", "0.", " ÷"},
     {"0 / / EX EX 4 =", "0"},
+    {"0 / / EX . EX", "0."},
     {"2 / 3 =", "0.67", nullptr, nullptr, kTwo},
     {"2 / 3 = ...", "0.667", nullptr, nullptr, kTwo},
     {"2 / 3 = ... ...", "0.6667", nullptr, nullptr, kTwo},

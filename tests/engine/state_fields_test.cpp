@@ -74,6 +74,8 @@ const FieldCase kFields[] = {
     {"5 + 3 + EX EX", "pendingOp", "1"},
     {"12 EX", "exStep", "1"},
     {"12 EX EX", "exStep", "0"},
+    {"0 / / EX", "stepResult", "0."},
+    {"0 / / EX", "stepOperator", "0"},
     {"2 / 3 = ... ...", "rawResult", "0.666666666666667", {"5/4", "2"}},
     {"2 / 3 = ... ...", "rawCaptured", "1", {"5/4", "2"}},
     {"5/4", "accumulator", "0.", {"5/4", "F"}},
