@@ -35,8 +35,9 @@ namespace ops {
 
 void backspace(CalcState& s) {
     if (beginKeyAtRest(s)) return;
-    // Only plain digits can be shortened: an exponent form, "inf" or "nan" would turn into a
-    // text that is no number (or a different one), so backspace clears it as CE does.
+    // Only keyed digits can be shortened: an exponent form, "inf", "nan" or the author credit
+    // would turn into a text that is no number (or another one), so backspace clears it as CE
+    // does.
     const std::string& target = targetsEntry(s) ? s.entry : s.accumulator;
     if (!isEditable(target)) {
         clearEntry(s);
