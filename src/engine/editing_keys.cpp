@@ -6,8 +6,10 @@ namespace cenke {
 
 namespace {
 
+// Removes the last character; a lone sign left behind becomes "0.", as if 0 had been keyed.
 void trim(std::string& text) {
     if (!text.empty()) text.pop_back();
+    if (text == "-") text = "0.";
 }
 
 // The running result, shortened by one character, becomes the number being edited.
@@ -18,8 +20,8 @@ void accumulatorToEntry(CalcState& s) {
     s.loadAccumulator = 1;
 }
 
-// Whether ＋/－ works on the keyed number (true) or on the running result (false).
-bool signTargetsEntry(const CalcState& s) {
+// Whether ＋/－ and → work on the keyed number (true) or on the running result (false).
+bool targetsEntry(const CalcState& s) {
     const std::string& last = s.lastAction;
     if (last == "数字" || last == "退位" || last == "调M" || last == "调G") return true;
     if (last == "根号") return s.subAction == "数根";
@@ -33,6 +35,14 @@ namespace ops {
 
 void backspace(CalcState& s) {
     if (beginKeyAtRest(s)) return;
+    // Only keyed digits can be shortened: an exponent form, "inf", "nan" or the author credit
+    // would turn into a text that is no number (or another one), so backspace clears it as CE
+    // does.
+    const std::string& target = targetsEntry(s) ? s.entry : s.accumulator;
+    if (!isEditable(target)) {
+        clearEntry(s);
+        return;
+    }
     const std::string last = s.lastAction;
     if (last == "数字") {
         trim(s.entry);
@@ -76,7 +86,7 @@ void backspace(CalcState& s) {
 
 void changeSign(CalcState& s) {
     if (beginKeyAtRest(s)) return;
-    std::string& target = signTargetsEntry(s) ? s.entry : s.accumulator;
+    std::string& target = targetsEntry(s) ? s.entry : s.accumulator;
     const double v = toNumber(target);
     if (isPositive(v)) {
         target.insert(0, "-");

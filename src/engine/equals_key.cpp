@@ -9,7 +9,7 @@ namespace {
 
 // With Add2, an amount keyed without a point is hundredths unless it is a factor or divisor.
 void add2ForEquals(CalcState& s) {
-    if (s.decimalSetting == "9" && s.entry.find('.') == std::string::npos && s.pendingOp != 3 &&
+    if (s.decimalSetting == "9" && keyedWithoutPoint(s.entry) && s.pendingOp != 3 &&
         s.pendingOp != 4) {
         s.entry = toText(toNumber(s.entry) / 100);
     }

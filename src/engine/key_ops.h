@@ -35,6 +35,15 @@ bool beginKeyAtRest(CalcState& s);
 // reciprocal is refused through the standard box and sets operandFlag to 0.
 void applyOperatorToItself(CalcState& s, MessageSink& messages);
 
+// Whether number entry and backspace may work on `entry` digit by digit: a keyed number, or the
+// easter egg's second point followed by its digits. Anything else (an exponent form, "inf",
+// "nan", the author credit) is no keyed text.
+bool isEditable(std::string_view entry);
+
+// The Add2 rule's test: an amount without a point is taken as hundredths. A result in exponent
+// form ("1e+20") has no point either, but is no keyed amount.
+bool keyedWithoutPoint(std::string_view value);
+
 // Operator code of "＋" "－" "×" "÷" (1..4), 0 for any other text.
 int operatorCode(std::string_view symbol);
 

@@ -54,7 +54,9 @@ void settleForMemory(CalcState& s, MessageSink& messages) {
         complete(s, true, messages);
     } else if (last == "调M") {
         if (!complete(s, true, messages)) s.subAction = "0";
-    } else if ((last == "根号" && sub == "数根") || (last == "分母" && sub == "数分")) {
+    } else if ((last == "根号" && sub == "数根") ||
+               (last == "分母" && (sub == "数分" || sub == "数根"))) {
+        // A fraction of a keyed root is a keyed operand too, as equals takes it.
         complete(s, false, messages);
         s.subAction = "0";
     } else if (last == "根号" || last == "分母") {

@@ -1,5 +1,6 @@
 #include "build_settings.h"
 #include "key_ops.h"
+#include "number_text.h"
 
 namespace cenke::ops {
 
@@ -92,12 +93,23 @@ void appendKey(CalcState& s, std::string_view key, bool fractionRules) {
 
 }  // namespace
 
+bool isEditable(std::string_view entry) {
+    if (entry.empty() || isKeyedNumber(entry)) return true;
+    const std::string_view egg = build::kEasterEggSecondTrigger;
+    const std::size_t firstTriggerLength = std::string_view(build::kEasterEggFirstTrigger).size();
+    return entry.size() > firstTriggerLength && egg.substr(0, entry.size()) == entry;
+}
+
 void numberEntry(CalcState& s, std::string_view key) {
     s.exStep = 0;
     s.stepMark = "空";
     s.rawCaptured = 0;
     prepareForNumber(s);
+    // A number that was not keyed (an exponent form, "inf", "nan", the author credit brought
+    // back by 1/x or EX) takes no more digits: the key starts a new number.
+    if (!isEditable(s.entry)) s.entry.clear();
 
+    const std::string before = s.entry;
     const std::size_t length = s.entry.size();
     const std::size_t point = s.entry.find('.');
     if (point == std::string::npos) {
@@ -106,6 +118,8 @@ void numberEntry(CalcState& s, std::string_view key) {
     } else if (point + 1 >= 2 && point + 1 <= 14) {
         appendKey(s, key, true);
     }
+    // After the easter egg's second point only its own digits are taken.
+    if (s.entry != build::kAuthorCredit && !isEditable(s.entry)) s.entry = before;
 
     s.lastAction = "数字";
     s.displayText = s.entry;

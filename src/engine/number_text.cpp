@@ -74,6 +74,38 @@ std::string toText(double value) {
     return text;
 }
 
+bool isRefusedDivisor(double divisor) {
+    return isZeroLike(divisor) || std::isnan(divisor);
+}
+
+bool isKeyedNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    bool point = false;
+    bool digit = false;
+    for (char c : text) {
+        if (isDigit(c)) {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+bool isNumberText(std::string_view text) {
+    return isKeyedNumber(text) || (!text.empty() && toText(toNumber(text)) == text);
+}
+
+std::string withoutNegativeZero(std::string text) {
+    if (!text.empty() && text.front() == '-' && text.find('0', 1) != std::string::npos &&
+        text.find_first_not_of("0.", 1) == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
 bool isNonFiniteText(std::string_view text) {
     return text == "inf" || text == "-inf" || text == "nan";
 }
@@ -86,7 +118,14 @@ std::string plainDecimal(std::string_view text) {
     int exponent = 0;
     std::string_view exp = text.substr(e + 1);
     if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
-    std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+    const auto [end, error] = std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+    // No double has more than 324 places either side of the point.
+    constexpr int kWidestExponent = 330;
+    if (error != std::errc() || end != exp.data() + exp.size() || exponent > kWidestExponent ||
+        exponent < -kWidestExponent) {
+        const std::string value = toText(toNumber(text));
+        return value.find_first_of("eE") == std::string::npos ? value : plainDecimal(value);
+    }
 
     std::string sign;
     if (!mantissa.empty() && mantissa.front() == '-') {

@@ -37,7 +37,7 @@ void applyOperatorToItself(CalcState& s, MessageSink& messages) {
             s.accumulator = toText(a * a);
             break;
         case 4:
-            if (isZeroLike(a)) {
+            if (isRefusedDivisor(a)) {
                 s.operandFlag = 0;
                 reportDivideByZero(messages, DialogKind::Standard);
             } else {
@@ -48,6 +48,10 @@ void applyOperatorToItself(CalcState& s, MessageSink& messages) {
         default:
             break;
     }
+}
+
+bool keyedWithoutPoint(std::string_view value) {
+    return value.find_first_of(".eE") == std::string_view::npos;
 }
 
 void reportDivideByZero(MessageSink& messages, DialogKind dialog) {
@@ -103,7 +107,16 @@ void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
 
 void combine(CalcState& s, MessageSink& messages) {
     if (s.loadAccumulator == 1) {
-        s.accumulator = s.entry;
+        // The keyed number is the result as typed, except that a "-0." keyed before its digits
+        // is plain zero, and an entry emptied by backspace or a text that is no number (the
+        // author credit) is the 0 it reads as: a result is never empty.
+        if (s.entry.empty()) {
+            s.accumulator = "0.";
+        } else if (isNumberText(s.entry)) {
+            s.accumulator = withoutNegativeZero(s.entry);
+        } else {
+            s.accumulator = toText(toNumber(s.entry));
+        }
         s.loadAccumulator = 0;
         return;
     }
@@ -120,7 +133,7 @@ void combine(CalcState& s, MessageSink& messages) {
             s.accumulator = toText(a * b);
             break;
         case 4:
-            if (isZeroLike(b)) {
+            if (isRefusedDivisor(b)) {
                 ops::reportDivideByZero(messages, DialogKind::Skinned);
             } else {
                 s.accumulator = toText(a / b);
@@ -132,7 +145,7 @@ void combine(CalcState& s, MessageSink& messages) {
 }
 
 void scaleAdd2(CalcState& s, std::string& value) {
-    if (s.decimalSetting != "9" || value.find('.') != std::string::npos) return;
+    if (s.decimalSetting != "9" || !ops::keyedWithoutPoint(value)) return;
     if (s.pendingOp < 0 || s.pendingOp > 2) return;
     const double v = toNumber(value);
     // The first factor of × or ÷ is scaled down and straight back up: only its text is redone.

@@ -37,7 +37,7 @@ bool applyPercent(CalcState& s, MessageSink& messages) {
             s.accumulator = toText(a * b / 100);
             break;
         case 4:
-            if (isZeroLike(b)) {
+            if (isRefusedDivisor(b)) {
                 reportDivideByZero(messages, DialogKind::Skinned);
             } else {
                 s.accumulator = toText(a * 100 / b);
@@ -77,7 +77,7 @@ void operatorPercent(CalcState& s, MessageSink& messages) {
     if (s.pendingOp == 3) {
         s.accumulator = toText(a * a / 100);
     } else if (s.pendingOp == 4) {
-        if (isZeroLike(a)) {
+        if (isRefusedDivisor(a)) {
             s.operandFlag = 0;
             reportDivideByZero(messages, DialogKind::Skinned);
         } else {

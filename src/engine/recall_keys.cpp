@@ -16,6 +16,12 @@ bool isFinishedResult(const std::string& last) {
     return last == "等于" || last == "百分" || last == "M加" || last == "M减";
 }
 
+// An empty register recalls as 0, as if 0 had been keyed: the entry never ends up empty, which
+// would let the next operator take up an earlier result.
+std::string recalled(const std::string& reg) {
+    return reg.empty() ? "0." : reg;
+}
+
 }  // namespace
 
 void recallGrandTotal(CalcState& s) {
@@ -37,7 +43,7 @@ void recallGrandTotal(CalcState& s) {
         s.lastAction = "调G";
         return;
     }
-    s.entry = s.grandTotal;
+    s.entry = recalled(s.grandTotal);
     s.displayText = s.entry;
     s.lastAction = "调G";
 }
@@ -47,11 +53,11 @@ void recallMemory(CalcState& s) {
     const std::string last = s.lastAction;
     if (last == "数字" || last == "运算") {
         if (s.memory.empty()) return;
-        s.entry = s.memory;
+        s.entry = recalled(s.memory);
         s.subAction = "数独";
     } else if (last == "根号" || last == "分母") {
         const char* onEntry = last == "根号" ? "数根" : "数分";
-        s.entry = s.memory;
+        s.entry = recalled(s.memory);
         if (s.subAction == onEntry) {
             s.subAction = "数独";
         } else {
@@ -60,13 +66,13 @@ void recallMemory(CalcState& s) {
         }
     } else if (last == "等于" || last == "百分") {
         startAfresh(s);
-        s.entry = s.memory;
+        s.entry = recalled(s.memory);
         s.subAction = "等独";
     } else if (last == "退位" || last == "调G") {
-        s.entry = s.memory;
+        s.entry = recalled(s.memory);
     } else if (last == "M加" || last == "M减") {
         startAfresh(s);
-        s.entry = s.memory;
+        s.entry = recalled(s.memory);
     } else if (last == "调M") {
         s.memory.clear();
         s.symbolHint = "调M";

@@ -13,7 +13,8 @@ void takeRoot(CalcState& s, std::string& target) {
 }
 
 void takeFraction(CalcState& s, std::string& target) {
-    s.fractionBase = target;
+    // An entry emptied by backspace is the 0 it reads as; undoing the fraction brings back "0.".
+    s.fractionBase = target.empty() ? "0." : target;
     target = toText(toNumber(s.numerator) / toNumber(target));
     s.displayText = target;
 }

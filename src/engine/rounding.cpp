@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "number_text.h"
 
@@ -25,15 +26,6 @@ Point findPoint(std::string_view t) {
 
 std::string zeros(std::size_t count) {
     return std::string(count, '0');
-}
-
-// "-0", "-0.00": a rounding that reaches zero shows no sign.
-std::string withoutNegativeZero(std::string text) {
-    if (!text.empty() && text.front() == '-' &&
-        text.find_first_not_of("0.", 1) == std::string::npos) {
-        text.erase(0, 1);
-    }
-    return text;
 }
 
 // Adds one to the last digit of a run of decimal digits.
@@ -87,10 +79,39 @@ std::string roundAdd2(const CalcState& s, std::string_view t, std::string_view m
     return std::string(t);
 }
 
+// The text the fixed-decimal rules work on. The value is read first, so that only a magnitude
+// the rules can use is written out in plain digits.
+std::string digitsToRound(std::string_view raw) {
+    const double value = toNumber(raw);
+    if (value != 0.0 && std::fabs(value) < kSmallestRoundedMagnitude) return "0";
+    return plainDecimal(raw);
+}
+
+std::string roundedByTheSettings(const CalcState& s, const std::string& raw) {
+    // F keeps the text as it is; only a text that is no number is replaced by its value.
+    if (s.decimalSetting == "1") return isNumberText(raw) ? raw : toText(toNumber(raw));
+    const double value = toNumber(raw);
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestFixedMagnitude) return toText(value);
+    const std::string t = digitsToRound(raw);
+    const int n = fixedPlaces(s.decimalSetting);
+    if (n >= 0) return roundToPlaces(t, s.roundingMode, n);
+    if (s.decimalSetting == "9") return roundAdd2(s, t, s.roundingMode);
+    return raw;
+}
+
+// A rounding that reaches zero shows no sign, and one that reaches 10^15 its exponent form.
+std::string finished(std::string rounded) {
+    const double value = toNumber(rounded);
+    if (std::isfinite(value) && std::fabs(value) >= kLargestFixedMagnitude) return toText(value);
+    return withoutNegativeZero(std::move(rounded));
+}
+
 }  // namespace
 
 std::string formatFixed(double value, int n) {
-    if (!std::isfinite(value)) return toText(value);
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestFixedMagnitude) return toText(value);
+    // Every digit up to the first dropped one is 0: the result is 0 without writing them out.
+    if (std::fabs(value) < std::pow(10.0, -(n + 1))) value = 0.0;
     std::string text = plainDecimal(toText(value));
     std::string sign;
     if (!text.empty() && text.front() == '-') {
@@ -119,9 +140,12 @@ std::string formatFixed(double value, int n) {
 std::string padDecimals(std::string_view t, int n) {
     const Point p = findPoint(t);
     const auto places = static_cast<std::size_t>(n);
-    if (!p.present) return n == 0 ? std::string(t) : std::string(t) + "." + zeros(places);
+    if (!p.present) {
+        return withoutNegativeZero(n == 0 ? std::string(t) : std::string(t) + "." + zeros(places));
+    }
     if (n == 0) return withoutNegativeZero(std::string(t.substr(0, p.index)));
-    return std::string(t) + zeros(places > p.decimals ? places - p.decimals : 0);
+    return withoutNegativeZero(std::string(t) +
+                               zeros(places > p.decimals ? places - p.decimals : 0));
 }
 
 std::string cutDecimals(std::string_view t, int n) {
@@ -139,7 +163,9 @@ std::string bumpAway(std::string_view t, int n) {
     const double head = toNumber(kept);
     const bool negative = !t.empty() && t.front() == '-';
     const double unit = kUnit[static_cast<std::size_t>(n)];
-    return plainDecimal(toText(negative ? head - unit : head + unit));
+    const double sum = negative ? head - unit : head + unit;
+    if (std::fabs(sum) >= kLargestFixedMagnitude) return toText(sum);
+    return plainDecimal(toText(sum));
 }
 
 void roundResult(CalcState& s) {
@@ -149,7 +175,9 @@ void roundResult(CalcState& s) {
             const auto at = s.rawResult.find('.');
             s.rawPointPos = at == std::string::npos ? -1 : static_cast<int>(at) + 1;
             s.rawLength = static_cast<int>(s.rawResult.size());
-        } else if (s.loadAccumulator == 1) {
+        } else {
+            // Nothing calculated yet, or an emptied entry taken as the result: both are 0.
+            // Never the unrounded text of an earlier result.
             s.accumulator = "0.";
             s.rawResult = "0.";
             s.rawPointPos = 2;
@@ -158,20 +186,7 @@ void roundResult(CalcState& s) {
         s.rawCaptured = 1;
     }
 
-    const std::string& raw = s.rawResult;
-    if (s.decimalSetting == "1" || isNonFiniteText(raw)) {
-        s.roundedText = raw;
-    } else {
-        const std::string t = plainDecimal(raw);
-        const int n = fixedPlaces(s.decimalSetting);
-        if (n >= 0) {
-            s.roundedText = roundToPlaces(t, s.roundingMode, n);
-        } else if (s.decimalSetting == "9") {
-            s.roundedText = roundAdd2(s, t, s.roundingMode);
-        } else {
-            s.roundedText = raw;
-        }
-    }
+    s.roundedText = finished(roundedByTheSettings(s, s.rawResult));
     s.accumulator = s.roundedText;
     s.displayText = s.accumulator;
 }

@@ -22,9 +22,22 @@ bool divisionWasRefused(const CalcState& s) {
     return s.pendingOp == 4 && s.entry == "0.";
 }
 
+// The last recorded step was the first of the calculation. An empty prior result says the same:
+// a step back has emptied it, or the first step was never recorded (a keyed "0." before "÷"
+// looks like a refused division to the record).
+bool noEarlierStep(const CalcState& s) {
+    return s.priorStepResult == "0." || s.priorStepResult.empty();
+}
+
 void dropOneStep(CalcState& s) {
-    s.stepResult = s.priorStepResult;
-    s.stepOperator = s.priorStepOperator;
+    if (s.priorStepResult.empty()) {
+        // Nothing before the dropped step: the record starts afresh, as after CE.
+        s.stepResult = "0.";
+        s.stepOperator = "0";
+    } else {
+        s.stepResult = s.priorStepResult;
+        s.stepOperator = s.priorStepOperator;
+    }
     s.priorStepResult.clear();
     s.priorStepOperator.clear();
 }
@@ -123,7 +136,7 @@ void stepBack(CalcState& s) {
     } else if (last == "运算" || last == "等于") {
         const bool operatorStep = last == "运算";
         saveForRedo(s, operatorStep ? s.lastOperatorKey : "＝");
-        if (s.priorStepResult == "0.") {
+        if (noEarlierStep(s)) {
             backToStart(s);
             s.exStep = operatorStep ? 3 : 5;
         } else {
@@ -132,7 +145,11 @@ void stepBack(CalcState& s) {
         }
     } else if (last == "百分") {
         saveForRedo(s, "％");
-        backOneStep(s);
+        if (s.priorStepResult.empty()) {
+            backToStart(s);
+        } else {
+            backOneStep(s);
+        }
         s.exStep = 7;
     }
 }

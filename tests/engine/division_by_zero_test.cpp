@@ -20,12 +20,27 @@ TEST_P(DivisionByZero, IsReportedOnceWithTheRightDialog) {
 }
 
 const ZeroCase kZeroCases[] = {
-    {"8 / 0 +", DialogKind::Skinned},     {"8 / 0 =", DialogKind::Skinned},
-    {"8 / 0.00 =", DialogKind::Skinned},  {"8 / 0 <- =", DialogKind::Skinned},
-    {"8 / 0 %", DialogKind::Skinned},     {"0 / %", DialogKind::Skinned},
-    {"8 / 0 M+", DialogKind::Skinned},    {"8 / 0 M-", DialogKind::Skinned},
-    {"0 / =", DialogKind::Standard},      {"0 / M+", DialogKind::Standard},
+    {"8 / 0 +", DialogKind::Skinned},
+    {"8 / 0 =", DialogKind::Skinned},
+    {"8 / 0.00 =", DialogKind::Skinned},
+    {"8 / 0 <- =", DialogKind::Skinned},
+    {"8 / 0 %", DialogKind::Skinned},
+    {"0 / %", DialogKind::Skinned},
+    {"8 / 0 M+", DialogKind::Skinned},
+    {"8 / 0 M-", DialogKind::Skinned},
+    {"0 / =", DialogKind::Standard},
+    {"0 / M+", DialogKind::Standard},
     {"8 / 0 = = 5", DialogKind::Skinned},
+    // A divisor that is no number (the root of a negative) is refused like a zero.
+    {"5 / 4 +/- sqrt /", DialogKind::Skinned},
+    {"5 / 4 +/- sqrt =", DialogKind::Skinned},
+    {"5 / 4 +/- sqrt %", DialogKind::Skinned},
+    {"5 / 4 +/- sqrt M+", DialogKind::Skinned},
+    {"5 / 4 +/- sqrt M-", DialogKind::Skinned},
+    {"4 +/- sqrt / =", DialogKind::Standard},
+    {"4 +/- sqrt / %", DialogKind::Skinned},
+    {"4 +/- sqrt / M+", DialogKind::Standard},
+    {"4 +/- sqrt / M-", DialogKind::Standard},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, DivisionByZero, ::testing::ValuesIn(kZeroCases));
 
@@ -41,6 +56,16 @@ TEST(DivisionByZero, IsReportedBeforeTheKeyFinishes) {
     for (const char* key : {"8", "÷", "0", "＝"}) pressKey(s, key, probe);
     EXPECT_EQ(probe.lastActionSeen, "数字");
     EXPECT_EQ(s.lastAction, "运算");
+}
+
+TEST(DivisionByZero, NanDivisorKeepsTheDividend) {
+    EXPECT_EQ(replay("5 / 4 +/- sqrt =").last().display, "5");
+    EXPECT_EQ(replay("5 / 4 +/- sqrt /").last().display, "5");
+    const Replayed memory = replay("5 / 4 +/- sqrt M+");
+    EXPECT_EQ(memory.last().state.memory, "5");
+    const Replayed reciprocal = replay("4 +/- sqrt / M+");
+    EXPECT_EQ(reciprocal.last().state.memory, "");
+    EXPECT_EQ(reciprocal.last().state.lastAction, "运算");
 }
 
 TEST(DivisionByZero, NonZeroDivisorsAreNotReported) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "key_sequence.h"
+#include "number_text.h"
 
 namespace cenke::testing {
 namespace {
@@ -96,6 +97,8 @@ const SequenceCase kRootAndFraction[] = {
     {"2 +/- sqrt", "nan"},
     {"9 sqrt 1/x x/x", "0.666666666666667"},
     {"4 M+ 1/x x/x", "0.5"},
+    {"6 M- <- 1/x", "inf"},
+    {"6 M- <- 1/x 1/x", "0."},
 };
 INSTANTIATE_TEST_SUITE_P(RootAndFraction, KeySequence, ::testing::ValuesIn(kRootAndFraction));
 
@@ -123,6 +126,10 @@ const SequenceCase kRecallAndSelectors[] = {
     {"5 + 3 EX", "5"},
     {"5 + 3 EX EX", "3"},
     {"5 + 3 EX EX =", "8"},
+    {"0 / / EX", "0.", ""},
+    {"0 / / EX EX", "0.", " ÷"},
+    {"0 / / EX EX 4 =", "0"},
+    {"0 / / EX . EX", "0."},
     {"2 / 3 =", "0.67", nullptr, nullptr, kTwo},
     {"2 / 3 = ...", "0.667", nullptr, nullptr, kTwo},
     {"2 / 3 = ... ...", "0.6667", nullptr, nullptr, kTwo},
@@ -272,8 +279,105 @@ const SequenceCase kMemory[] = {
     {"5 M+ 3 + 4 =", "7", " ＝", " G=7 M=5"},
     {"5 M+ AC MRC", "0.", "", ""},
     {"5 M+ CE 1 MRC", "5", " MR", " M=5"},
+    {"4 sqrt 1/x M+", "0.5", " M＋", " M=0.5"},
+    {"5 + 4 sqrt 1/x M-", "5.5", " M－", " M=-5.5"},
 };
 INSTANTIATE_TEST_SUITE_P(Memory, KeySequence, ::testing::ValuesIn(kMemory));
+
+// Every key leaves a number: exponent forms, "inf" and "nan" are never edited digit by digit.
+const SequenceCase kNumbersStayNumbers[] = {
+    {"0.00006 M+ MRC <- 9 9 9 9 9 9 9 9 9 +", "999999999.00", nullptr, nullptr, kTwo},
+    {"0.00006 M+ MRC <- 1 2 3 =", "123.00", nullptr, nullptr, kTwo},
+    {"0.00006 M+ MRC <-", "0.", "", " M=6e-05", kTwo},
+    {"1 / 100000 = <-", "0.", "", " G=1e-05"},
+    {"100000000000 * 1000000000 = <-", "0."},
+    {"0 1/x <-", "0."},
+    {"0 1/x +/- <-", "0."},
+    {"2 +/- sqrt <-", "0."},
+    {". 1/x <-", "0."},
+    {"4 +/- sqrt <-", "0."},
+    {"6 +/- <-", "0.", " →"},
+    {"6 +/- <- 5", "0.5"},
+    {"5 +/- + <-", "0."},
+    {"0.0005 +/- <-", "-0.000"},
+    {"0.0005 +/- <- 1", "-0.0001"},
+    {"0.00006 M+ MRC 1/x 1/x 9", "9"},
+    {"0 1/x 1/x", "0."},
+    {"36152948.58316047 . 3", "36152948.58316047."},
+    {"36152948.58316047 . 2 <- <-", "36152948.58316047"},
+    {"36152948.58316047 . 26 5", "5"},
+    {"36152948.58316047 . 26 +", "0", " ＋"},
+};
+INSTANTIATE_TEST_SUITE_P(NumbersStayNumbers, KeySequence, ::testing::ValuesIn(kNumbersStayNumbers));
+
+// A result keeps to the display: fixed decimals below 10^15, the 15-digit exponent form above,
+// and 0 for a magnitude far below the last decimal place.
+const SequenceCase kResultLength[] = {
+    {"8031000 * 6000000000000 *", "4.8186e+19", nullptr, nullptr, {"UP", "6"}},
+    {"8031000 * 6000000000000 * =", "2.321890596e+39", " ×＝", nullptr, {"UP", "6"}},
+    {"100000000000 * 1000000000 =", "1e+20", nullptr, nullptr, kTwo},
+    {"100000000000 * 1000000000 =", "1e+20", nullptr, nullptr, kAdd2},
+    {"100000000000 * 10000 =", "1e+15", nullptr, nullptr, {"CUT", "6"}},
+    {"99999999999 * 9999.99999999 =", "999999999989000.00", nullptr, nullptr, kTwoCut},
+    {"999999999999 . 9 * 1000 =", "1e+15", nullptr, nullptr, {"UP", "0"}},
+    {"1 / 1000000000000 / 1000000000000 =", "0.00", nullptr, nullptr, kTwo},
+    {"1 / 1000000000000 / 1000000000000 = ... ... ...", "0.00", nullptr, nullptr, {"UP", "F"}},
+    {"0.000000000000000001 =", "0.00", nullptr, nullptr, kTwoUp},
+    {"0.00000000000001 =", "0.01", nullptr, nullptr, kTwoUp},
+    {"1 / 1000000000000 / 1000000000000 =", "0.000000", nullptr, nullptr, {"CUT", "6"}},
+    {"1 / 1000000000000 / 1000000000000 =", "0.00", nullptr, nullptr, kAdd2},
+    {"1 / 1000000000000 / 1000000000000 =", "1e-24"},
+    {"1 / 1000000000000 =", "0.000001", nullptr, nullptr, {"UP", "6"}},
+    {"123456789012 * 1000 +/- =", "-123456789012000.000000", nullptr, nullptr, {"5/4", "6"}},
+    // A result in exponent form has no point, but is no amount keyed in hundredths.
+    {"100000000000 * 100000000 = + 5 =", "1e+19", nullptr, nullptr, kAdd2},
+    {"100000000000 * 100000000 + + 5 =", "1e+19", nullptr, nullptr, kAdd2},
+};
+INSTANTIATE_TEST_SUITE_P(ResultLength, KeySequence, ::testing::ValuesIn(kResultLength));
+
+// An empty grand total or memory is recalled as 0; an earlier result never comes back.
+const SequenceCase kEmptyRegisters[] = {
+    {"9 = GT GT 4 M- GT + 3 =", "3"},
+    {"4 M- GT", "0.", " GT"},
+    {"1 2 M+ GT +", "0.000", nullptr, nullptr, {"CUT", "3"}},
+    {"5 = MRC", "0.", " MR"},
+    {"5 = MRC + 3 =", "3"},
+    {"5 M+ MRC MRC 7 M+ MRC MRC =", "7"},
+    {"9 = 5 <- +", "0."},
+    {"9 = 5 <- + 3 =", "3"},
+    {"6 <- M+", "0.", " M＋", " M=0"},
+    {"6 <- =", "0.00", nullptr, nullptr, kTwo},
+};
+INSTANTIATE_TEST_SUITE_P(EmptyRegisters, KeySequence, ::testing::ValuesIn(kEmptyRegisters));
+
+// A rounded zero shows no sign, whichever rounding produced it.
+const SequenceCase kNoNegativeZero[] = {
+    {"0.003 - 0.008 =", "0.00", nullptr, nullptr, {"CUT", "Add2"}},
+    {"0.5 +/- <- =", "0.00", nullptr, nullptr, kTwoCut},
+    {"0.5 +/- <- =", "0.00", nullptr, nullptr, kTwoUp},
+    {"0.5 +/- <- <- =", "0.00", nullptr, nullptr, kAdd2},
+    {"0.5 +/- <- <- =", "0.00", nullptr, nullptr, {"CUT", "Add2"}},
+    {"1000 +/- 1/x =", "0.00", nullptr, nullptr, {"CUT", "Add2"}},
+    {"0.5 +/- <- =", "0."},
+    {"0.5 +/- <- M+", "0.", nullptr, " M=0"},
+    {"0.004 +/- = ...", "0", nullptr, nullptr, {"CUT", "F"}},
+    {"0.004 +/- = ... ... ...", "0.00", nullptr, nullptr, {"CUT", "F"}},
+    {"0.004 +/- = ... ... ...", "0.00", nullptr, nullptr, {"5/4", "F"}},
+    {"0.0000004 +/- =", "0.00", nullptr, nullptr, kTwoCut},
+};
+INSTANTIATE_TEST_SUITE_P(NoNegativeZero, KeySequence, ::testing::ValuesIn(kNoNegativeZero));
+
+TEST(KeySequenceDisplays, LongestResultFillsTheDisplayBound) {
+    const Replayed r = replay("123456789012 * 1000 +/- =", {"5/4", "6"});
+    EXPECT_EQ(r.last().display.size(), static_cast<std::size_t>(kMaxDisplayLength));
+    // Its negation and a recall of it keep to the bound too.
+    for (const char* keys : {"123456789012 * 1000 = +/-", "123456789012 * 1000 +/- = M+ MRC",
+                             "123456789012 * 1000 +/- = GT", "123456789012 * 1000 +/- = <-"}) {
+        for (const auto& step : replay(keys, {"UP", "6"}).steps) {
+            EXPECT_LE(step.display.size(), static_cast<std::size_t>(kMaxDisplayLength)) << keys;
+        }
+    }
+}
 
 TEST(KeySequenceDisplays, RepeatedEqualsRepeatsTheLastOperation) {
     EXPECT_EQ(replay("2 + 3 = = =").displays(), "2 2 3 5 8 11");

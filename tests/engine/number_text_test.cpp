@@ -65,6 +65,53 @@ TEST(NumberText, PlainDecimalExpandsExponents) {
     for (const auto& c : cases) EXPECT_EQ(plainDecimal(c.in), c.out) << c.in;
 }
 
+TEST(NumberText, PlainDecimalReadsAnExponentBeyondDoublesAsItsValue) {
+    EXPECT_EQ(plainDecimal("6e-0999999999"), "0");
+    EXPECT_EQ(plainDecimal("6e+0999999999"), "inf");
+    EXPECT_EQ(plainDecimal("-6e-99999999999999999999"), "0");
+    EXPECT_EQ(plainDecimal("1e-400"), "0");
+    EXPECT_EQ(plainDecimal("2e-3"), "0.002");
+}
+
+TEST(NumberText, KeyedNumbersAndNumberTexts) {
+    const struct {
+        const char* text;
+        bool keyed;
+        bool number;
+    } cases[] = {
+        {"0.", true, true},     {"5.", true, true},      {"-0.000", true, true},
+        {"00", true, true},     {"-12.5", true, true},   {"1e+20", false, true},
+        {"6e-05", false, true}, {"inf", false, true},    {"-inf", false, true},
+        {"nan", false, true},   {"6e-0", false, false},  {"6e-0123", false, false},
+        {"1e-", false, false},  {"in", false, false},    {"-", false, false},
+        {"", false, false},     {"1.2.3", false, false}, {"CENKE-2026", false, false},
+        {".", false, false},    {"1E+20", false, false}, {"-nan", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isKeyedNumber(c.text), c.keyed) << c.text;
+        EXPECT_EQ(isNumberText(c.text), c.number) << c.text;
+    }
+}
+
+TEST(NumberText, NegativeZeroLosesItsSign) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"-0", "0"},  {"-0.", "0."},    {"-0.00", "0.00"}, {"-0.001", "-0.001"}, {"-", "-"},
+        {"-.", "-."}, {"0.00", "0.00"}, {"-10", "-10"},    {"-inf", "-inf"},     {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(withoutNegativeZero(c.in), c.out) << c.in;
+}
+
+TEST(NumberText, NanAndTheZeroBandAreRefusedDivisors) {
+    EXPECT_TRUE(isRefusedDivisor(0.0));
+    EXPECT_TRUE(isRefusedDivisor(-1e-7));
+    EXPECT_TRUE(isRefusedDivisor(std::nan("")));
+    EXPECT_FALSE(isRefusedDivisor(2e-7));
+    EXPECT_FALSE(isRefusedDivisor(-std::numeric_limits<double>::infinity()));
+}
+
 TEST(NumberText, LengthCountsChineseCharactersTwice) {
     EXPECT_EQ(gbkLength("1234.5"), 6);
     EXPECT_EQ(gbkLength("＋"), 2);

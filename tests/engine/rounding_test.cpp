@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "number_text.h"
 #include "rounding.h"
 
 namespace cenke {
@@ -11,13 +15,25 @@ TEST(FormatFixed, RoundsHalfUpOnTheDecimalDigits) {
         int n;
         const char* text;
     } cases[] = {
-        {2.5, 0, "3"},       {5, 2, "5.00"},
-        {2.675, 2, "2.68"},  {1.005, 2, "1.01"},
-        {-2.5, 0, "-3"},     {-0.001, 2, "0.00"},
-        {0.125, 2, "0.13"},  {9.995, 2, "10.00"},
-        {999.5, 0, "1000"},  {1.0 / 3, 6, "0.333333"},
-        {1.5e-8, 2, "0.00"}, {1e20, 1, "100000000000000000000.0"},
+        {2.5, 0, "3"},
+        {5, 2, "5.00"},
+        {2.675, 2, "2.68"},
+        {1.005, 2, "1.01"},
+        {-2.5, 0, "-3"},
+        {-0.001, 2, "0.00"},
+        {0.125, 2, "0.13"},
+        {9.995, 2, "10.00"},
+        {999.5, 0, "1000"},
+        {1.0 / 3, 6, "0.333333"},
+        {1.5e-8, 2, "0.00"},
+        {1e20, 1, "1e+20"},
         {0.0, 3, "0.000"},
+        {1e15, 2, "1e+15"},
+        {-2.5e20, 0, "-2.5e+20"},
+        {1e-300, 2, "0.00"},
+        {-1e-300, 6, "0.000000"},
+        {0.00096, 3, "0.001"},
+        {999999999999999.0, 6, "999999999999999.000000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFixed(c.value, c.n), c.text) << c.value << " " << c.n;
@@ -38,6 +54,10 @@ TEST(PadAndCut, WorkOnTheText) {
         {"-3.456", 1, nullptr, "-3.4"},
         {"0.666", 2, nullptr, "0.66"},
         {"-0.004", 2, nullptr, "0.00"},
+        {"-0.", 2, "0.00", "0.00"},
+        {"-0", 0, "0", "0"},
+        {"-0", 1, "0.0", "0.0"},
+        {"-0.5", 0, "0", "0"},
     };
     for (const auto& c : cases) {
         if (c.pad) {
@@ -53,6 +73,9 @@ TEST(BumpAway, AddsOneUnitAwayFromZeroWithoutPadding) {
     EXPECT_EQ(bumpAway("3.5", 0), "4");
     EXPECT_EQ(bumpAway("-3.2", 0), "-4");
     EXPECT_EQ(bumpAway("0.0000001", 6), "0.000001");
+    EXPECT_EQ(bumpAway("999999999999999.5", 0), "1e+15");
+    EXPECT_EQ(bumpAway("-999999999999999.5", 0), "-1e+15");
+    EXPECT_EQ(bumpAway("-999999999999999.01", 1), "-999999999999999");
 }
 
 TEST(Captions, RoundTripBetweenCodesAndCaptions) {
@@ -84,6 +107,57 @@ TEST(RoundResult, LeavesNonFiniteResultsAlone) {
     s.decimalSetting = "9";
     roundResult(s);
     EXPECT_EQ(s.displayText, "nan");
+}
+
+// Every rounding mode with every decimal setting, each raw text rounded once.
+std::vector<std::string> roundedEveryWay(const std::string& raw, int loadAccumulator = 0) {
+    std::vector<std::string> results;
+    for (const char* mode : {"1", "2", "3"}) {
+        for (const char* decimals : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+            CalcState s;
+            s.roundingMode = mode;
+            s.decimalSetting = decimals;
+            s.accumulator = raw;
+            s.loadAccumulator = loadAccumulator;
+            roundResult(s);
+            results.push_back(s.displayText);
+        }
+    }
+    return results;
+}
+
+TEST(RoundResult, ZeroNeverShowsASign) {
+    for (const char* raw : {"-0", "-0.", "-0.000", "-0.0000001", "-0.004", "-1e-300", "-0.5"}) {
+        for (const std::string& shown : roundedEveryWay(raw)) {
+            if (toNumber(shown) == 0.0) {
+                EXPECT_NE(shown.front(), '-') << raw;
+            }
+        }
+    }
+}
+
+TEST(RoundResult, StaysWithinTheDisplayBound) {
+    for (const char* raw :
+         {"-123456789012345", "-123456789012345.6", "999999999999999.9", "-9.99999999999999e+307",
+          "1.23456789012345e-300", "-1.23456789012345e-05", "-0.000123456789012345",
+          "6e-0999999999", "6e+0999999999", "-1234567890123.123456", "1e+15",
+          "-999999999999999.5"}) {
+        for (const std::string& shown : roundedEveryWay(raw)) {
+            EXPECT_LE(shown.size(), static_cast<std::size_t>(kMaxDisplayLength)) << raw;
+            EXPECT_TRUE(isNumberText(shown)) << raw << " -> " << shown;
+        }
+    }
+}
+
+TEST(RoundResult, AnEmptyAccumulatorIsZeroNotAnEarlierResult) {
+    CalcState s;
+    s.decimalSetting = "4";
+    s.rawResult = "9";
+    s.rawCaptured = 0;
+    s.loadAccumulator = 0;  // an emptied entry was just taken as the result
+    roundResult(s);
+    EXPECT_EQ(s.displayText, "0.00");
+    EXPECT_EQ(s.rawResult, "0.");
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ const FieldCase kFields[] = {
     {"5 + 3 + EX EX", "pendingOp", "1"},
     {"12 EX", "exStep", "1"},
     {"12 EX EX", "exStep", "0"},
+    {"0 / / EX", "stepResult", "0."},
+    {"0 / / EX", "stepOperator", "0"},
     {"2 / 3 = ... ...", "rawResult", "0.666666666666667", {"5/4", "2"}},
     {"2 / 3 = ... ...", "rawCaptured", "1", {"5/4", "2"}},
     {"5/4", "accumulator", "0.", {"5/4", "F"}},
@@ -99,6 +101,29 @@ const FieldCase kFields[] = {
     {"1234 M+", "memory", "12.34", {"5/4", "Add2"}},
     {"1 / 3 M+", "memory", "0.333333333333333", {"5/4", "2"}},
     {"2 + 3 = M+", "memory", "5"},
+    // Backspace on a number that is not keyed clears as CE does; memory and grand total stay.
+    {"0.00006 M+ MRC <-", "lastAction", "启动", {"5/4", "2"}},
+    {"0.00006 M+ MRC <-", "entry", "", {"5/4", "2"}},
+    {"0.00006 M+ MRC <-", "memory", "6e-05", {"5/4", "2"}},
+    {"1 / 100000 = <-", "grandTotal", "1e-05"},
+    {"1 / 100000 = <-", "accumulator", ""},
+    {"0 1/x <-", "fractionBase", ""},
+    {"6 +/- <-", "entry", "0."},
+    {"6 +/- <-", "lastAction", "退位"},
+    {"5 +/- + <-", "entry", "0."},
+    {"5 +/- + <-", "pendingOp", "0"},
+    // An empty register recalls as 0.
+    {"4 M- GT", "entry", "0."},
+    {"4 M- GT", "lastAction", "调G"},
+    {"5 = MRC", "entry", "0."},
+    {"9 = GT GT 4 M- GT +", "accumulator", "0."},
+    {"9 = 5 <- +", "rawResult", "0."},
+    // No "-0" in any field a rounding writes.
+    {"0.003 - 0.008 =", "accumulator", "0.00", {"CUT", "Add2"}},
+    {"0.003 - 0.008 =", "roundedText", "0.00", {"CUT", "Add2"}},
+    {"0.003 - 0.008 =", "stepResult", "0.00", {"CUT", "Add2"}},
+    {"0.5 +/- <- M+", "accumulator", "0."},
+    {"0.5 +/- <- M+", "memory", "0"},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, StateField, ::testing::ValuesIn(kFields));
 

@@ -1,0 +1,278 @@
+// libFuzzer target for the calculator engine. The first byte of an input picks the two
+// selectors (rounding mode and decimal setting), every further byte one key of the keypad's
+// whole vocabulary; the keys run through runKeyButton in main mode, as the keypad runs them.
+// After every key the engine must leave texts the calculator can show and read back, and
+// state fields within their listed values; any breach aborts with the key and the state.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "build_settings.h"
+#include "calc_state.h"
+#include "engine.h"
+#include "key_button.h"
+#include "number_text.h"
+
+namespace {
+
+using namespace cenke;
+
+// Every key a button can send: all KeyTexts in dispatch order, then AC and CE.
+constexpr std::array<std::string_view, 32> kKeys = {
+    "0", "1",  "2",   "3",   "4",   "5",  "6",   "7",   "8",   "9",   "00",
+    ".", "＋", "－",  "×",   "÷",   "＝", "％",  "√",   "1/x", "x/x", "＋/－",
+    "→", "GT", "MRC", "M＋", "M－", "EX", "5/4", "...", "AC",  "CE",
+};
+
+constexpr std::array<const char*, 3> kRoundingModes = {"1", "2", "3"};
+constexpr std::array<const char*, 9> kDecimalSettings = {"1", "2", "3", "4", "5",
+                                                         "6", "7", "8", "9"};
+
+class Recorder final : public MessageSink {
+  public:
+    void showMessage(const EngineMessage& message) override {
+        if (message.title != kDivideByZeroTitle || message.text != kDivideByZeroText) {
+            bad = true;
+        }
+    }
+    bool bad = false;
+};
+
+struct Context {
+    std::string_view key;
+    const CalcState* state = nullptr;
+    const KeyButtonResult* result = nullptr;
+};
+
+[[noreturn]] void fail(const Context& c, const std::string& what) {
+    std::fprintf(stderr, "engine_fuzz: after key \"%.*s\": %s\n", static_cast<int>(c.key.size()),
+                 c.key.data(), what.c_str());
+    if (c.result != nullptr) {
+        std::fprintf(stderr, "  display \"%s\" symbol \"%s\" hint \"%s\"\n", c.result->text.c_str(),
+                     c.result->symbol.value_or("-").c_str(), c.result->hint.value_or("-").c_str());
+    }
+    forEachField(*c.state, [](const char* name, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+            std::fprintf(stderr, "  %s = %d\n", name, value);
+        } else {
+            std::fprintf(stderr, "  %s = \"%s\"\n", name, value.c_str());
+        }
+    });
+    std::abort();
+}
+
+void require(bool ok, const Context& c, const std::string& what) {
+    if (!ok) fail(c, what);
+}
+
+bool isOneOf(std::string_view text, std::initializer_list<std::string_view> values) {
+    for (std::string_view v : values) {
+        if (v == text) return true;
+    }
+    return false;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The easter egg: the text after its second point, and the credit it ends in.
+bool isEasterEggText(std::string_view text) {
+    const std::string_view first = build::kEasterEggFirstTrigger;
+    const std::string_view second = build::kEasterEggSecondTrigger;
+    if (text == build::kAuthorCredit) return true;
+    return text.size() > first.size() && text.size() < second.size() &&
+           second.substr(0, text.size()) == text;
+}
+
+bool isNegativeZero(std::string_view text) {
+    return !text.empty() && text.front() == '-' && isNumberText(text) && toNumber(text) == 0.0;
+}
+
+bool isEntryKey(std::string_view key) {
+    return isOneOf(key, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "."});
+}
+
+// Texts that hold a value: empty (no value) or a number text that fits the display.
+void requireValue(const Context& c, const char* field, const std::string& text) {
+    if (text.empty()) return;
+    require(isNumberText(text), c, std::string(field) + " is no number text");
+    require(text.size() <= static_cast<std::size_t>(kMaxDisplayLength), c,
+            std::string(field) + " is longer than the display");
+    require(!isNegativeZero(text), c, std::string(field) + " is a negative zero");
+}
+
+// Texts that hold a keyed number: as above, or a stage of the easter egg; a typed "-0.000"
+// stays as typed.
+void requireEntry(const Context& c, const char* field, const std::string& text) {
+    if (text.empty() || isEasterEggText(text)) return;
+    require(isNumberText(text), c, std::string(field) + " is no number text");
+    require(text.size() <= static_cast<std::size_t>(kMaxDisplayLength), c,
+            std::string(field) + " is longer than the display");
+}
+
+void checkDisplay(const Context& c, const std::string& previousEntry) {
+    const CalcState& s = *c.state;
+    const std::string& shown = c.result->text;
+    require(shown == s.displayText, c, "the key returned another text than displayText");
+    if (shown.empty()) {
+        // Backspace may empty the number being edited; nothing else shows an empty text.
+        require(s.entry.empty() && s.lastAction == "退位", c, "empty display");
+        return;
+    }
+    if (isEasterEggText(shown)) {
+        require(shown == s.entry, c, "easter egg text shown outside the entry");
+        return;
+    }
+    require(isNumberText(shown), c, "display is no number text");
+    require(shown.size() <= static_cast<std::size_t>(kMaxDisplayLength), c,
+            "display is longer than kMaxDisplayLength");
+    if (isNonFiniteText(shown)) {
+        // Only a key that calculates or recalls a value shows inf or nan; backspace only when
+        // it brings back the running result.
+        require(!isEntryKey(c.key) && c.key != "AC" && c.key != "CE", c,
+                "inf or nan shown by a number or clear key");
+        if (c.key == "→") require(shown == s.accumulator, c, "backspace shows inf or nan");
+    }
+    if (isNegativeZero(shown)) {
+        require(shown == s.entry && isOneOf(s.lastAction, {"数字", "退位"}), c,
+                "negative zero shown outside a number being keyed");
+    }
+    if (isEntryKey(c.key) && s.entry != previousEntry) {
+        require(s.entry.size() <= static_cast<std::size_t>(kMaxKeyedLength), c,
+                "a number key made the entry longer than 20 bytes");
+    }
+}
+
+void checkLabels(const Context& c) {
+    const KeyButtonResult& r = *c.result;
+    for (const auto* label :
+         {&r.symbol, &r.hint, &r.roundingCaption, &r.decimalCaption, &r.numeratorCaption}) {
+        if (label->has_value()) {
+            require(isValidUtf8(**label), c, "label is no valid UTF-8");
+            // Two totals of at most a display's length each, and their marks.
+            require(gbkLength(**label) <= 2 * kMaxDisplayLength + 8, c, "label too long");
+        }
+    }
+}
+
+void checkFields(const Context& c) {
+    const CalcState& s = *c.state;
+    const std::initializer_list<std::string_view> kOperators = {"0", "＋", "－", "×", "÷"};
+    // Operator keys, and what the step record keeps beside them: "%" for a recorded percent
+    // step, "％" for one that EX redid.
+    const std::initializer_list<std::string_view> kStepOperators = {"",  "0",  "＋", "－", "×",
+                                                                    "÷", "＝", "%",  "％"};
+    require(isOneOf(s.lastAction, {"启动", "数字", "运算", "等于", "百分", "根号", "分母", "退位",
+                                   "调G", "调M", "M加", "M减"}),
+            c, "lastAction");
+    require(isOneOf(s.subAction, {"0", "百分", "数根", "等根", "数分", "运分", "等分", "M加分",
+                                  "M减分", "数独", "等独"}),
+            c, "subAction");
+    require(s.pendingOp >= 0 && s.pendingOp <= 4, c, "pendingOp");
+    require(s.loadAccumulator == 0 || s.loadAccumulator == 1, c, "loadAccumulator");
+    require(isOneOf(s.operatorSymbol, kOperators), c, "operatorSymbol");
+    require(isOneOf(s.previousOperatorSymbol, kOperators), c, "previousOperatorSymbol");
+    require(isOneOf(s.lastOperatorKey, kStepOperators), c, "lastOperatorKey");
+    require(isOneOf(s.constantMark, {"0", "符号加等号"}), c, "constantMark");
+    require(s.operandFlag == 0 || s.operandFlag == 1, c, "operandFlag");
+    require(isOneOf(s.numerator, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}), c, "numerator");
+    require(isOneOf(s.savedOperatorSymbol, {"", "＋", "－", "×", "÷"}), c, "savedOperatorSymbol");
+    require(isOneOf(s.symbolHint, {"0", "分子", "调G", "调M"}), c, "symbolHint");
+    require(isOneOf(s.memoryMark, {"0", "加", "减"}), c, "memoryMark");
+    require(isOneOf(s.decimalSetting, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}), c,
+            "decimalSetting");
+    require(isOneOf(s.roundingMode, {"1", "2", "3"}), c, "roundingMode");
+    require(s.rawCaptured == 0 || s.rawCaptured == 1, c, "rawCaptured");
+    require(isOneOf(s.percentMark, {"空", "百", "等"}), c, "percentMark");
+    require(isOneOf(s.stepMark, {"空", "运", "等", "百"}), c, "stepMark");
+    require(isOneOf(s.stepOperator, kStepOperators), c, "stepOperator");
+    require(isOneOf(s.priorStepOperator, kStepOperators), c, "priorStepOperator");
+    require(s.exStep >= 0 && s.exStep <= 7, c, "exStep");
+    require(isOneOf(s.exSavedOperator, kStepOperators), c, "exSavedOperator");
+    if (s.rawCaptured == 1) {
+        const auto point = s.rawResult.find('.');
+        require(s.rawLength == static_cast<int>(s.rawResult.size()), c, "rawLength");
+        require(s.rawPointPos == (point == std::string::npos ? -1 : static_cast<int>(point) + 1), c,
+                "rawPointPos");
+    }
+
+    requireEntry(c, "entry", s.entry);
+    requireEntry(c, "exSavedEntry", s.exSavedEntry);
+    requireEntry(c, "fractionBase", s.fractionBase);
+    requireValue(c, "accumulator", s.accumulator);
+    requireValue(c, "memory", s.memory);
+    requireValue(c, "grandTotal", s.grandTotal);
+    requireValue(c, "constantOperand", s.constantOperand);
+    requireValue(c, "rawResult", s.rawResult);
+    requireValue(c, "roundedText", s.roundedText);
+    requireValue(c, "stepResult", s.stepResult);
+    requireValue(c, "priorStepResult", s.priorStepResult);
+    requireValue(c, "exSavedAccumulator", s.exSavedAccumulator);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    CalcState state;
+    resetEngine(state);
+    // The settings store loads both selectors after the reset, as at start.
+    state.roundingMode = kRoundingModes[data[0] % kRoundingModes.size()];
+    state.decimalSetting =
+        kDecimalSettings[(data[0] / kRoundingModes.size()) % kDecimalSettings.size()];
+
+    Recorder messages;
+    for (std::size_t i = 1; i < size; ++i) {
+        const std::string_view key = kKeys[data[i] % kKeys.size()];
+        const std::string previousEntry = state.entry;
+        const KeyButtonResult result = runKeyButton(state, key, 0, messages);
+        const Context c{key, &state, &result};
+        require(result.target == TextTarget::Display, c, "key did not reach the display");
+        require(!messages.bad, c, "a message other than the division refusal");
+        checkDisplay(c, previousEntry);
+        checkLabels(c);
+        checkFields(c);
+    }
+    return 0;
+}
+
+// The vocabulary above must be exactly the keys a button can send.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    for (std::string_view key : kKeys) {
+        if (!isButtonKey(key)) {
+            std::fprintf(stderr, "engine_fuzz: \"%.*s\" is no button key\n",
+                         static_cast<int>(key.size()), key.data());
+            std::abort();
+        }
+    }
+    return 0;
+}
