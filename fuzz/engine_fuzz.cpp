@@ -25,13 +25,6 @@ namespace {
 
 using namespace cenke;
 
-// Every key a button can send: all KeyTexts in dispatch order, then AC and CE.
-constexpr std::array<std::string_view, 32> kKeys = {
-    "0", "1",  "2",   "3",   "4",   "5",  "6",   "7",   "8",   "9",   "00",
-    ".", "＋", "－",  "×",   "÷",   "＝", "％",  "√",   "1/x", "x/x", "＋/－",
-    "→", "GT", "MRC", "M＋", "M－", "EX", "5/4", "...", "AC",  "CE",
-};
-
 constexpr std::array<const char*, 3> kRoundingModes = {"1", "2", "3"};
 constexpr std::array<const char*, 9> kDecimalSettings = {"1", "2", "3", "4", "5",
                                                          "6", "7", "8", "9"};
@@ -252,9 +245,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Recorder messages;
     for (std::size_t i = 1; i < size; ++i) {
-        const std::string_view key = kKeys[data[i] % kKeys.size()];
+        // The key table holds every key a button can send, AC and CE last.
+        const std::string_view key = kKeys[data[i] % kKeys.size()].text;
         const std::string previousEntry = state.entry;
-        const KeyButtonResult result = runKeyButton(state, key, 0, messages);
+        const KeyButtonResult result = runKeyButton(state, key, DisplayMode::Calculator, messages);
         const Context c{key, &state, &result};
         require(result.target == TextTarget::Display, c, "key did not reach the display");
         require(!messages.bad, c, "a message other than the division refusal");
@@ -265,9 +259,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 }
 
-// The vocabulary above must be exactly the keys a button can send.
+// The vocabulary must be exactly the keys a button can send.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    for (std::string_view key : kKeys) {
+    for (const KeyInfo& info : kKeys) {
+        const std::string_view key = info.text;
         if (!isButtonKey(key)) {
             std::fprintf(stderr, "engine_fuzz: \"%.*s\" is no button key\n",
                          static_cast<int>(key.size()), key.data());

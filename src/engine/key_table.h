@@ -116,10 +116,10 @@ inline constexpr std::array<KeyInfo, 32> kKeys = {{
      "5/4 · UP · CUT", "舍入方式：四舍五入、进位、去尾。"},
     {"...", KeyFamily::Decimals, KeySound::Selector, false, false, false, "位数", {58, 12, 30, 12}, "F", KeyStyle::Selector, 15, "",
      "F · 0–6 · Add2", "小数位数：F 不舍入；0–6 固定位数；Add2 时不带小数点输入的加减数按分计（1234 即 12.34）。"},
-    {"CE", KeyFamily::ClearEntry, KeySound::Clear, false, true, false, "CE", {139, 29, 40, 25}, "CE", KeyStyle::Clear, 2, "",
-     "CE", "清除计算，保留记忆与总和。"},
     {"AC", KeyFamily::AllClear, KeySound::Clear, false, true, true, "AC", {182, 29, 40, 25}, "AC", KeyStyle::Clear, 1, "",
      "AC", "全部清除，包括记忆（M）与总和（GT）。"},
+    {"CE", KeyFamily::ClearEntry, KeySound::Clear, false, true, false, "CE", {139, 29, 40, 25}, "CE", KeyStyle::Clear, 2, "",
+     "CE", "清除计算，保留记忆与总和。"},
     // clang-format on
 }};
 
