@@ -20,6 +20,7 @@
 #include "engine.h"
 #include "key_button.h"
 #include "number_text.h"
+#include "vocabulary.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void checkDisplay(const Context& c, const std::string& previousEntry) {
     require(shown == s.displayText, c, "the key returned another text than displayText");
     if (shown.empty()) {
         // Backspace may empty the number being edited; nothing else shows an empty text.
-        require(s.entry.empty() && s.lastAction == "退位", c, "empty display");
+        require(s.entry.empty() && s.lastAction == action::kBackspace, c, "empty display");
         return;
     }
     if (isEasterEggText(shown)) {
@@ -156,7 +157,7 @@ void checkDisplay(const Context& c, const std::string& previousEntry) {
         if (c.key == "→") require(shown == s.accumulator, c, "backspace shows inf or nan");
     }
     if (isNegativeZero(shown)) {
-        require(shown == s.entry && isOneOf(s.lastAction, {"数字", "退位"}), c,
+        require(shown == s.entry && isOneOf(s.lastAction, {action::kNumber, action::kBackspace}), c,
                 "negative zero shown outside a number being keyed");
     }
     if (isEntryKey(c.key) && s.entry != previousEntry) {
@@ -184,29 +185,43 @@ void checkFields(const Context& c) {
     // step, "％" for one that EX redid.
     const std::initializer_list<std::string_view> kStepOperators = {"",  "0",  "＋", "－", "×",
                                                                     "÷", "＝", "%",  "％"};
-    require(isOneOf(s.lastAction, {"启动", "数字", "运算", "等于", "百分", "根号", "分母", "退位",
-                                   "调G", "调M", "M加", "M减"}),
-            c, "lastAction");
-    require(isOneOf(s.subAction, {"0", "百分", "数根", "等根", "数分", "运分", "等分", "M加分",
-                                  "M减分", "数独", "等独"}),
+    require(
+        isOneOf(s.lastAction, {action::kStart, action::kNumber, action::kOperator, action::kEquals,
+                               action::kPercent, action::kRoot, action::kFraction,
+                               action::kBackspace, action::kGrandTotalRecall, action::kMemoryRecall,
+                               action::kMemoryAdd, action::kMemorySubtract}),
+        c, "lastAction");
+    require(isOneOf(s.subAction,
+                    {"0", qualifier::kPercent, qualifier::kRootOfEntry, qualifier::kRootOfResult,
+                     qualifier::kFractionOfEntry, qualifier::kFractionAfterOperator,
+                     qualifier::kFractionAfterEquals, qualifier::kFractionAfterMemoryAdd,
+                     qualifier::kFractionAfterMemorySubtract, qualifier::kRecalledIntoEntry,
+                     qualifier::kRecalledAsResult}),
             c, "subAction");
-    require(s.pendingOp >= 0 && s.pendingOp <= 4, c, "pendingOp");
+    require(static_cast<int>(s.pendingOp) >= 0 && static_cast<int>(s.pendingOp) <= 4, c,
+            "pendingOp");
     require(s.loadAccumulator == 0 || s.loadAccumulator == 1, c, "loadAccumulator");
     require(isOneOf(s.operatorSymbol, kOperators), c, "operatorSymbol");
     require(isOneOf(s.previousOperatorSymbol, kOperators), c, "previousOperatorSymbol");
     require(isOneOf(s.lastOperatorKey, kStepOperators), c, "lastOperatorKey");
-    require(isOneOf(s.constantMark, {"0", "符号加等号"}), c, "constantMark");
+    require(isOneOf(s.constantMark, {"0", mark::kConstantArmed}), c, "constantMark");
     require(s.operandFlag == 0 || s.operandFlag == 1, c, "operandFlag");
     require(isOneOf(s.numerator, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}), c, "numerator");
     require(isOneOf(s.savedOperatorSymbol, {"", "＋", "－", "×", "÷"}), c, "savedOperatorSymbol");
-    require(isOneOf(s.symbolHint, {"0", "分子", "调G", "调M"}), c, "symbolHint");
-    require(isOneOf(s.memoryMark, {"0", "加", "减"}), c, "memoryMark");
+    require(isOneOf(s.symbolHint,
+                    {"0", mark::kNumeratorShown, mark::kGrandTotalCleared, mark::kMemoryCleared}),
+            c, "symbolHint");
+    require(isOneOf(s.memoryMark, {"0", mark::kMemoryAdding, mark::kMemorySubtracting}), c,
+            "memoryMark");
     require(isOneOf(s.decimalSetting, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}), c,
             "decimalSetting");
     require(isOneOf(s.roundingMode, {"1", "2", "3"}), c, "roundingMode");
     require(s.rawCaptured == 0 || s.rawCaptured == 1, c, "rawCaptured");
-    require(isOneOf(s.percentMark, {"空", "百", "等"}), c, "percentMark");
-    require(isOneOf(s.stepMark, {"空", "运", "等", "百"}), c, "stepMark");
+    require(isOneOf(s.percentMark, {mark::kStepNone, mark::kStepPercent, mark::kStepEquals}), c,
+            "percentMark");
+    require(isOneOf(s.stepMark,
+                    {mark::kStepNone, mark::kStepOperator, mark::kStepEquals, mark::kStepPercent}),
+            c, "stepMark");
     require(isOneOf(s.stepOperator, kStepOperators), c, "stepOperator");
     require(isOneOf(s.priorStepOperator, kStepOperators), c, "priorStepOperator");
     require(s.exStep >= 0 && s.exStep <= 7, c, "exStep");

@@ -1,47 +1,65 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "vocabulary.h"
 
 namespace cenke {
+
+// The operation waiting for its second operand. The numbers are what the state shows.
+enum class PendingOp { None = 0, Add = 1, Subtract = 2, Multiply = 3, Divide = 4 };
+
+// The operator key of an operation ("＋", "－", "×", "÷"), or "" for none; and back.
+constexpr std::string_view operatorKeyText(PendingOp op) {
+    constexpr std::string_view kKeys[] = {"", "＋", "－", "×", "÷"};
+    return kKeys[static_cast<int>(op)];
+}
+constexpr PendingOp pendingOpFor(std::string_view key) {
+    for (int op = 1; op <= 4; ++op) {
+        if (operatorKeyText(static_cast<PendingOp>(op)) == key) return static_cast<PendingOp>(op);
+    }
+    return PendingOp::None;
+}
 
 // The whole engine state. Numbers are kept as texts; the empty text means "no value".
 // One instance lives for the program's run; tests make their own.
 struct CalcState {
-    std::string displayText = "0.";
-    std::string entry;
-    std::string accumulator;
-    int pendingOp = 0;
-    int loadAccumulator = 1;
-    std::string operatorSymbol = "0";
-    std::string previousOperatorSymbol = "0";
-    std::string lastOperatorKey;
-    std::string constantMark = "0";
-    std::string constantOperand = "0";
-    std::string lastAction = "启动";
-    std::string subAction = "0";
-    int operandFlag = 0;
-    std::string fractionBase;
-    std::string numerator = "1";
-    std::string savedOperatorSymbol;
-    std::string symbolHint = "0";
-    std::string grandTotal;
-    std::string memory;
-    std::string memoryMark = "0";
-    std::string decimalSetting = "1";
-    std::string roundingMode = "1";
-    int rawCaptured = 0;
-    std::string rawResult;
-    int rawPointPos = 1;
-    int rawLength = 1;
-    std::string roundedText;
-    std::string percentMark = "空";
-    std::string stepMark = "空";
-    std::string stepResult = "0.";
-    std::string stepOperator = "0";
-    std::string priorStepResult;
+    std::string displayText = "0.";  // what the last key showed
+    std::string entry;        // the number being keyed, as typed ("0.", "-12.5"); empty: none
+    std::string accumulator;  // the running result and first operand; empty: none
+    PendingOp pendingOp = PendingOp::None;  // the operation waiting for its second operand
+    int loadAccumulator = 1;  // 1: the next combine copies the entry instead of calculating
+    std::string operatorSymbol = "0";          // the current operation's key text, "0": none
+    std::string previousOperatorSymbol = "0";  // operatorSymbol before its latest change
+    std::string lastOperatorKey;               // the latest operator key; empty after equals
+    std::string constantMark{mark::kNone};     // mark::kConstantArmed: a constant calculation
+    std::string constantOperand = "0";         // the constant that equals then uses
+    std::string lastAction{action::kStart};    // what the last key did (action::)
+    std::string subAction{qualifier::kNone};   // its qualifier (qualifier::)
+    int operandFlag = 0;                  // 0 when the second operand counts as zero for the key
+    std::string fractionBase;             // v of the fraction numerator ÷ v on show after 1/x
+    std::string numerator = "1";          // the fraction key's numerator, "1".."9"
+    std::string savedOperatorSymbol;      // the operation 1/x interrupted, restored after it
+    std::string symbolHint{mark::kNone};  // one-shot mark for the symbol label (mark::)
+    std::string grandTotal;               // GT: the sum of equals and percent results; empty: none
+    std::string memory;                   // M; empty: none
+    std::string memoryMark{mark::kNone};  // which memory key is running (mark::)
+    std::string decimalSetting = "1";     // "1" F, "2".."8" 0-6 places, "9" Add2
+    std::string roundingMode = "1";       // "1" 5/4, "2" UP, "3" CUT
+    int rawCaptured = 0;                  // 1: rawResult holds the latest result before rounding
+    std::string rawResult;    // the latest result before rounding, re-rounded by the selectors
+    int rawPointPos = 1;      // where the point stands in rawResult
+    int rawLength = 1;        // rawResult's length
+    std::string roundedText;  // the rounding step's working text
+    std::string percentMark{mark::kStepNone};  // equals and percent bookkeeping for EX
+    std::string stepMark{mark::kStepNone};     // kind of the last recorded step (mark::kStep*)
+    std::string stepResult = "0.";             // the result of the last recorded step
+    std::string stepOperator = "0";            // its operator key, "＝" or "%"
+    std::string priorStepResult;               // the step before it, which EX goes back to
     std::string priorStepOperator;
-    int exStep = 0;
-    std::string exSavedEntry;
+    int exStep = 0;            // where EX stands in its undo/redo cycle, 0 idle
+    std::string exSavedEntry;  // what EX saved to redo the step
     std::string exSavedAccumulator;
     std::string exSavedOperator;
 
@@ -55,7 +73,7 @@ void forEachField(const CalcState& s, Visitor&& visit) {
     visit("displayText", s.displayText);
     visit("entry", s.entry);
     visit("accumulator", s.accumulator);
-    visit("pendingOp", s.pendingOp);
+    visit("pendingOp", static_cast<int>(s.pendingOp));
     visit("loadAccumulator", s.loadAccumulator);
     visit("operatorSymbol", s.operatorSymbol);
     visit("previousOperatorSymbol", s.previousOperatorSymbol);

@@ -1,6 +1,7 @@
 #include "engine.h"
 #include "key_ops.h"
 #include "number_text.h"
+#include "vocabulary.h"
 
 namespace cenke {
 
@@ -23,9 +24,11 @@ void accumulatorToEntry(CalcState& s) {
 // Whether ＋/－ and → work on the keyed number (true) or on the running result (false).
 bool targetsEntry(const CalcState& s) {
     const std::string& last = s.lastAction;
-    if (last == "数字" || last == "退位" || last == "调M" || last == "调G") return true;
-    if (last == "根号") return s.subAction == "数根";
-    if (last == "分母") return s.subAction == "数分";
+    if (last == action::kNumber || last == action::kBackspace || last == action::kMemoryRecall ||
+        last == action::kGrandTotalRecall)
+        return true;
+    if (last == action::kRoot) return s.subAction == qualifier::kRootOfEntry;
+    if (last == action::kFraction) return s.subAction == qualifier::kFractionOfEntry;
     return false;
 }
 
@@ -44,43 +47,44 @@ void backspace(CalcState& s) {
         return;
     }
     const std::string last = s.lastAction;
-    if (last == "数字") {
+    if (last == action::kNumber) {
         trim(s.entry);
-    } else if (last == "运算" || last == "等于" || last == "百分") {
+    } else if (last == action::kOperator || last == action::kEquals || last == action::kPercent) {
         accumulatorToEntry(s);
-        s.pendingOp = 0;
-    } else if (last == "根号" || last == "分母") {
-        const char* onEntry = last == "根号" ? "数根" : "数分";
+        s.pendingOp = PendingOp::None;
+    } else if (last == action::kRoot || last == action::kFraction) {
+        const std::string_view onEntry =
+            last == action::kRoot ? qualifier::kRootOfEntry : qualifier::kFractionOfEntry;
         if (s.subAction == onEntry) {
             trim(s.entry);
         } else {
             accumulatorToEntry(s);
-            s.pendingOp = 0;
+            s.pendingOp = PendingOp::None;
         }
-        if (last == "分母") s.fractionBase.clear();
-        s.subAction = "0";
-    } else if (last == "退位") {
+        if (last == action::kFraction) s.fractionBase.clear();
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kBackspace) {
         trim(s.entry);
         if (s.entry.empty() && s.accumulator.empty()) {
             s.loadAccumulator = 1;
-            s.lastAction = "启动";
+            s.lastAction = action::kStart;
             s.displayText = "0.";
             return;
         }
         if (s.entry.empty()) {
             s.entry = s.accumulator;
-            s.lastAction = "运算";
-            s.subAction = "0";
+            s.lastAction = action::kOperator;
+            s.subAction = qualifier::kNone;
             s.displayText = s.entry;
             return;
         }
-    } else if (last == "M加" || last == "M减") {
+    } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
         accumulatorToEntry(s);
-    } else if (last == "调M" || last == "调G") {
+    } else if (last == action::kMemoryRecall || last == action::kGrandTotalRecall) {
         trim(s.entry);
-        s.subAction = "0";
+        s.subAction = qualifier::kNone;
     }
-    s.lastAction = "退位";
+    s.lastAction = action::kBackspace;
     s.displayText = s.entry;
 }
 

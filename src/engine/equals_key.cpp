@@ -2,6 +2,7 @@
 #include "key_ops.h"
 #include "number_text.h"
 #include "rounding.h"
+#include "vocabulary.h"
 
 namespace cenke::ops {
 
@@ -9,8 +10,8 @@ namespace {
 
 // With Add2, an amount keyed without a point is hundredths unless it is a factor or divisor.
 void add2ForEquals(CalcState& s) {
-    if (s.decimalSetting == "9" && keyedWithoutPoint(s.entry) && s.pendingOp != 3 &&
-        s.pendingOp != 4) {
+    if (s.decimalSetting == "9" && keyedWithoutPoint(s.entry) &&
+        s.pendingOp != PendingOp::Multiply && s.pendingOp != PendingOp::Divide) {
         s.entry = toText(toNumber(s.entry) / 100);
     }
 }
@@ -18,18 +19,19 @@ void add2ForEquals(CalcState& s) {
 // Returns false when a refused division ends the key early.
 bool equalsAfterNumber(CalcState& s, MessageSink& messages) {
     s.lastOperatorKey.clear();
-    const int constantOp = operatorCode(s.operatorSymbol);
-    if (s.constantMark == "符号加等号" && constantOp != 0 &&
+    const PendingOp constantOp = pendingOpFor(s.operatorSymbol);
+    if (s.constantMark == mark::kConstantArmed && constantOp != PendingOp::None &&
         s.operatorSymbol == s.previousOperatorSymbol) {
         s.loadAccumulator = 0;
         s.accumulator = s.constantOperand;
         s.pendingOp = constantOp;
     }
-    s.operandFlag = (s.entry == "0" || (s.entry == "0." && s.pendingOp == 4)) ? 0 : 1;
+    s.operandFlag =
+        (s.entry == "0" || (s.entry == "0." && s.pendingOp == PendingOp::Divide)) ? 0 : 1;
     add2ForEquals(s);
     combine(s, messages);
-    if (s.operandFlag == 0 && s.pendingOp == 4) {
-        s.lastAction = "运算";
+    if (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide) {
+        s.lastAction = action::kOperator;
         s.displayText = s.accumulator;
         return false;
     }
@@ -41,10 +43,10 @@ bool equalsAfterOperator(CalcState& s, MessageSink& messages) {
     const std::string keptEntry = s.entry;
     applyOperatorToItself(s, messages);
     if (s.operandFlag == 1) adoptOperator(s, false);
-    if (s.operandFlag == 0 && s.pendingOp == 4) {
+    if (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide) {
         s.entry = keptEntry;
         adoptOperator(s, false);
-        s.lastAction = "运算";
+        s.lastAction = action::kOperator;
         s.displayText = s.accumulator;
         return false;
     }
@@ -55,48 +57,49 @@ bool equalsAfterOperator(CalcState& s, MessageSink& messages) {
 
 void equalsKey(CalcState& s, MessageSink& messages) {
     const std::string last = s.lastAction;
-    if (last == "启动") {
+    if (last == action::kStart) {
         s.displayText = "0.";
         return;
     }
-    if (last == "数字") {
+    if (last == action::kNumber) {
         if (!equalsAfterNumber(s, messages)) return;
-    } else if (last == "运算") {
+    } else if (last == action::kOperator) {
         if (!equalsAfterOperator(s, messages)) return;
-    } else if (last == "等于") {
+    } else if (last == action::kEquals) {
         add2ForEquals(s);
         combine(s, messages);
-    } else if (last == "百分") {
+    } else if (last == action::kPercent) {
         // The percent result stands. Marked so that the hint step does not add it to the
         // grand total a second time.
-        s.pendingOp = 0;
+        s.pendingOp = PendingOp::None;
         s.operandFlag = 0;
-        s.percentMark = "百";
-        s.subAction = "百分";
+        s.percentMark = mark::kStepPercent;
+        s.subAction = qualifier::kPercent;
         s.displayText = s.accumulator;
         return;
-    } else if (last == "根号") {
-        if (s.subAction == "数根") {
+    } else if (last == action::kRoot) {
+        if (s.subAction == qualifier::kRootOfEntry) {
             combine(s, messages);
         } else {
-            s.pendingOp = 0;
+            s.pendingOp = PendingOp::None;
         }
-        s.subAction = "0";
-    } else if (last == "分母") {
-        if (s.subAction == "数分" || s.subAction == "数根") combine(s, messages);
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kFraction) {
+        if (s.subAction == qualifier::kFractionOfEntry || s.subAction == qualifier::kRootOfEntry)
+            combine(s, messages);
         s.fractionBase.clear();
-        s.subAction = "0";
-    } else if (last == "退位" || last == "调G") {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kBackspace || last == action::kGrandTotalRecall) {
         combine(s, messages);
-    } else if (last == "调M") {
+    } else if (last == action::kMemoryRecall) {
         combine(s, messages);
-        s.subAction = "0";
-    } else if (last == "M加" || last == "M减") {
-        s.pendingOp = 0;
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
+        s.pendingOp = PendingOp::None;
         s.entry = s.accumulator;
         s.loadAccumulator = 1;
     }
-    s.lastAction = "等于";
+    s.lastAction = action::kEquals;
     s.rawCaptured = 0;
     roundResult(s);
     s.displayText = s.accumulator;

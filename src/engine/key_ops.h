@@ -34,6 +34,8 @@ bool beginKeyAtRest(CalcState& s);
 // (＋ keeps a, － negates it, × squares it, ÷ takes 1/a), with a as the new entry. A zero
 // reciprocal is refused through the standard box and sets operandFlag to 0.
 void applyOperatorToItself(CalcState& s, MessageSink& messages);
+// No waiting operation and no running result: the next number starts a new calculation.
+void startAfresh(CalcState& s);
 
 // Whether number entry and backspace may work on `entry` digit by digit: a keyed number, or the
 // easter egg's second point followed by its digits. Anything else (an exponent form, "inf",
@@ -45,7 +47,6 @@ bool isEditable(std::string_view entry);
 bool keyedWithoutPoint(std::string_view value);
 
 // Operator code of "＋" "－" "×" "÷" (1..4), 0 for any other text.
-int operatorCode(std::string_view symbol);
 
 // Reports the refused division through the skinned dialog or the standard box.
 void reportDivideByZero(MessageSink& messages, DialogKind dialog);

@@ -1,33 +1,36 @@
 #include "engine.h"
 #include "key_ops.h"
 #include "number_text.h"
+#include "vocabulary.h"
 
 namespace cenke::ops {
 
 namespace {
 
 void mark(CalcState& s) {
-    s.lastAction = s.memoryMark == "加" ? "M加" : "M减";
-    s.memoryMark = "0";
+    s.lastAction =
+        s.memoryMark == mark::kMemoryAdding ? action::kMemoryAdd : action::kMemorySubtract;
+    s.memoryMark = mark::kNone;
 }
 
 // Back in the state after the "÷" key; the memory stays as it was.
 void refuseDivision(CalcState& s) {
     adoptOperator(s, false);
-    s.lastAction = "运算";
-    s.memoryMark = "0";
+    s.lastAction = action::kOperator;
+    s.memoryMark = mark::kNone;
 }
 
 // Completes the waiting operation with the keyed operand, as equals does.
 // Returns true when the division was refused.
 bool complete(CalcState& s, bool withAdd2, MessageSink& messages) {
-    s.operandFlag = (s.entry == "0." || (s.entry == "0" && s.pendingOp == 4)) ? 0 : 1;
+    s.operandFlag =
+        (s.entry == "0." || (s.entry == "0" && s.pendingOp == PendingOp::Divide)) ? 0 : 1;
     if (withAdd2) scaleAdd2(s, s.entry);
     combine(s, messages);
     if (s.operandFlag == 1) {
         adoptOperator(s, false);
         mark(s);
-    } else if (s.pendingOp == 4) {
+    } else if (s.pendingOp == PendingOp::Divide) {
         refuseDivision(s);
         return true;
     }
@@ -37,7 +40,7 @@ bool complete(CalcState& s, bool withAdd2, MessageSink& messages) {
 // The keys a op M＋: the operation is applied to the running result itself.
 void applyOperatorToAccumulator(CalcState& s, MessageSink& messages) {
     applyOperatorToItself(s, messages);
-    if (s.operandFlag == 0 && s.pendingOp == 4) {
+    if (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide) {
         refuseDivision(s);
         return;
     }
@@ -46,25 +49,28 @@ void applyOperatorToAccumulator(CalcState& s, MessageSink& messages) {
 }
 
 void settleForMemory(CalcState& s, MessageSink& messages) {
-    s.stepMark = "空";
+    s.stepMark = mark::kStepNone;
     s.rawCaptured = 0;
     const std::string last = s.lastAction;
     const std::string& sub = s.subAction;
-    if (last == "数字" || last == "退位" || last == "调G") {
+    if (last == action::kNumber || last == action::kBackspace ||
+        last == action::kGrandTotalRecall) {
         complete(s, true, messages);
-    } else if (last == "调M") {
-        if (!complete(s, true, messages)) s.subAction = "0";
-    } else if ((last == "根号" && sub == "数根") ||
-               (last == "分母" && (sub == "数分" || sub == "数根"))) {
+    } else if (last == action::kMemoryRecall) {
+        if (!complete(s, true, messages)) s.subAction = qualifier::kNone;
+    } else if ((last == action::kRoot && sub == qualifier::kRootOfEntry) ||
+               (last == action::kFraction &&
+                (sub == qualifier::kFractionOfEntry || sub == qualifier::kRootOfEntry))) {
         // A fraction of a keyed root is a keyed operand too, as equals takes it.
         complete(s, false, messages);
-        s.subAction = "0";
-    } else if (last == "根号" || last == "分母") {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kRoot || last == action::kFraction) {
         mark(s);
-        s.subAction = "0";
-    } else if (last == "运算") {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kOperator) {
         applyOperatorToAccumulator(s, messages);
-    } else if (last == "等于" || last == "百分" || last == "M加" || last == "M减") {
+    } else if (last == action::kEquals || last == action::kPercent || last == action::kMemoryAdd ||
+               last == action::kMemorySubtract) {
         mark(s);
     }
 }
@@ -72,13 +78,13 @@ void settleForMemory(CalcState& s, MessageSink& messages) {
 }  // namespace
 
 void memoryKey(CalcState& s, bool add, MessageSink& messages) {
-    if (s.lastAction == "启动") {
+    if (s.lastAction == action::kStart) {
         s.displayText = "0.";
         return;
     }
-    s.memoryMark = add ? "加" : "减";
+    s.memoryMark = add ? mark::kMemoryAdding : mark::kMemorySubtracting;
     settleForMemory(s, messages);
-    if (s.lastAction != "运算") {
+    if (s.lastAction != action::kOperator) {
         const double m = toNumber(s.memory);
         const double a = toNumber(s.accumulator);
         s.memory = toText(add ? m + a : m - a);

@@ -1,6 +1,7 @@
 #include "build_settings.h"
 #include "key_ops.h"
 #include "number_text.h"
+#include "vocabulary.h"
 
 namespace cenke::ops {
 
@@ -10,48 +11,44 @@ namespace {
 // calculation, as the previous key requires.
 void prepareForNumber(CalcState& s) {
     const std::string& last = s.lastAction;
-    if (last == "运算") {
+    if (last == action::kOperator) {
         s.entry.clear();
-        s.constantMark = "0";
-    } else if (last == "等于") {
+        s.constantMark = mark::kNone;
+    } else if (last == action::kEquals) {
         if (s.operatorSymbol == s.previousOperatorSymbol) {
             s.constantOperand = s.accumulator;
-            s.constantMark = "符号加等号";
+            s.constantMark = mark::kConstantArmed;
         }
-        s.pendingOp = 0;
-        s.loadAccumulator = 1;
-        s.accumulator.clear();
+        startAfresh(s);
         s.entry.clear();
-        s.subAction = "0";
-    } else if (last == "百分" || last == "M加" || last == "M减") {
-        s.pendingOp = 0;
-        s.loadAccumulator = 1;
-        s.accumulator.clear();
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kPercent || last == action::kMemoryAdd ||
+               last == action::kMemorySubtract) {
+        startAfresh(s);
         s.entry.clear();
-    } else if (last == "根号") {
-        if (s.subAction == "等根") {
-            s.loadAccumulator = 1;
-            s.pendingOp = 0;
-            s.accumulator.clear();
+    } else if (last == action::kRoot) {
+        if (s.subAction == qualifier::kRootOfResult) {
+            startAfresh(s);
             s.entry.clear();
-        } else if (s.subAction == "数根") {
+        } else if (s.subAction == qualifier::kRootOfEntry) {
             s.entry.clear();
         }
-        s.subAction = "0";
-    } else if (last == "分母") {
-        if (s.subAction == "数分") {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kFraction) {
+        if (s.subAction == qualifier::kFractionOfEntry) {
             s.entry.clear();
         } else {
+            // The fraction key has already set the waiting operation aside.
             s.loadAccumulator = 1;
             s.accumulator.clear();
             s.entry.clear();
         }
         s.fractionBase.clear();
-        s.subAction = "0";
-    } else if (last == "调M") {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kMemoryRecall) {
         s.entry.clear();
-        s.subAction = "0";
-    } else if (last == "调G") {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kGrandTotalRecall) {
         s.entry.clear();
     }
 }
@@ -102,7 +99,7 @@ bool isEditable(std::string_view entry) {
 
 void numberEntry(CalcState& s, std::string_view key) {
     s.exStep = 0;
-    s.stepMark = "空";
+    s.stepMark = mark::kStepNone;
     s.rawCaptured = 0;
     prepareForNumber(s);
     // A number that was not keyed (an exponent form, "inf", "nan", the author credit brought
@@ -121,7 +118,7 @@ void numberEntry(CalcState& s, std::string_view key) {
     // After the easter egg's second point only its own digits are taken.
     if (s.entry != build::kAuthorCredit && !isEditable(s.entry)) s.entry = before;
 
-    s.lastAction = "数字";
+    s.lastAction = action::kNumber;
     s.displayText = s.entry;
 }
 

@@ -2,41 +2,40 @@
 #include "key_ops.h"
 #include "number_text.h"
 #include "rounding.h"
+#include "vocabulary.h"
 
 namespace cenke {
 
 namespace ops {
 
-int operatorCode(std::string_view symbol) {
-    if (symbol == "＋") return 1;
-    if (symbol == "－") return 2;
-    if (symbol == "×") return 3;
-    if (symbol == "÷") return 4;
-    return 0;
-}
-
 bool beginKeyAtRest(CalcState& s) {
-    s.stepMark = "空";
+    s.stepMark = mark::kStepNone;
     s.rawCaptured = 0;
-    if (s.lastAction != "启动") return false;
+    if (s.lastAction != action::kStart) return false;
     s.displayText = "0.";
     return true;
 }
 
+void startAfresh(CalcState& s) {
+    s.pendingOp = PendingOp::None;
+    s.accumulator.clear();
+    s.loadAccumulator = 1;
+}
+
 void applyOperatorToItself(CalcState& s, MessageSink& messages) {
     const double a = toNumber(s.accumulator);
-    if (s.pendingOp >= 1 && s.pendingOp <= 4) s.entry = s.accumulator;
+    if (s.pendingOp != PendingOp::None) s.entry = s.accumulator;
     switch (s.pendingOp) {
-        case 1:
+        case PendingOp::Add:
             s.accumulator = toText(0 + a);
             break;
-        case 2:
+        case PendingOp::Subtract:
             s.accumulator = toText(0 - a);
             break;
-        case 3:
+        case PendingOp::Multiply:
             s.accumulator = toText(a * a);
             break;
-        case 4:
+        case PendingOp::Divide:
             if (isRefusedDivisor(a)) {
                 s.operandFlag = 0;
                 reportDivideByZero(messages, DialogKind::Standard);
@@ -61,43 +60,43 @@ void reportDivideByZero(MessageSink& messages, DialogKind dialog) {
 void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
     s.lastOperatorKey = std::string(key);
     const std::string last = s.lastAction;
-    if (last == "启动") {
+    if (last == action::kStart) {
         s.displayText = "0.";
         return;
     }
-    if (last == "运算") {
+    if (last == action::kOperator) {
         // A second operator key only replaces the waiting operation.
-        s.pendingOp = operatorCode(key);
+        s.pendingOp = pendingOpFor(key);
         s.previousOperatorSymbol = s.operatorSymbol;
         s.operatorSymbol = std::string(key);
         scaleAdd2(s, s.accumulator);
         s.displayText = s.accumulator;
         return;
     }
-    if (last == "数字") {
-        s.constantMark = "0";
-    } else if (last == "等于" || last == "百分") {
-        s.pendingOp = 0;
+    if (last == action::kNumber) {
+        s.constantMark = mark::kNone;
+    } else if (last == action::kEquals || last == action::kPercent) {
+        s.pendingOp = PendingOp::None;
         s.entry = s.accumulator;
-    } else if (last == "根号") {
-        if (s.subAction == "等根") {
-            s.pendingOp = 0;
+    } else if (last == action::kRoot) {
+        if (s.subAction == qualifier::kRootOfResult) {
+            s.pendingOp = PendingOp::None;
             s.entry = s.accumulator;
         }
-        s.subAction = "0";
-    } else if (last == "分母" || last == "调M") {
-        s.subAction = "0";
-    } else if (last == "M加" || last == "M减") {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kFraction || last == action::kMemoryRecall) {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
         s.entry = s.accumulator;
-        s.pendingOp = 0;
+        s.pendingOp = PendingOp::None;
     }
 
     s.operandFlag = (s.entry == "0." && !s.accumulator.empty()) ? 0 : 1;
     scaleAdd2(s, s.entry);
     combine(s, messages);
     // After a refused division by a keyed "0." the "÷" keeps waiting for a new divisor.
-    if (!(s.operandFlag == 0 && s.pendingOp == 4)) adoptOperator(s, true);
-    s.lastAction = "运算";
+    if (!(s.operandFlag == 0 && s.pendingOp == PendingOp::Divide)) adoptOperator(s, true);
+    s.lastAction = action::kOperator;
     s.rawCaptured = 0;
     roundResult(s);
     s.displayText = s.accumulator;
@@ -123,16 +122,16 @@ void combine(CalcState& s, MessageSink& messages) {
     const double a = toNumber(s.accumulator);
     const double b = toNumber(s.entry);
     switch (s.pendingOp) {
-        case 1:
+        case PendingOp::Add:
             s.accumulator = toText(a + b);
             break;
-        case 2:
+        case PendingOp::Subtract:
             s.accumulator = toText(a - b);
             break;
-        case 3:
+        case PendingOp::Multiply:
             s.accumulator = toText(a * b);
             break;
-        case 4:
+        case PendingOp::Divide:
             if (isRefusedDivisor(b)) {
                 ops::reportDivideByZero(messages, DialogKind::Skinned);
             } else {
@@ -146,18 +145,18 @@ void combine(CalcState& s, MessageSink& messages) {
 
 void scaleAdd2(CalcState& s, std::string& value) {
     if (s.decimalSetting != "9" || !ops::keyedWithoutPoint(value)) return;
-    if (s.pendingOp < 0 || s.pendingOp > 2) return;
+    if (s.pendingOp == PendingOp::Multiply || s.pendingOp == PendingOp::Divide) return;
     const double v = toNumber(value);
     // The first factor of × or ÷ is scaled down and straight back up: only its text is redone.
     const bool firstFactor =
-        s.pendingOp == 0 && (s.lastOperatorKey == "×" || s.lastOperatorKey == "÷");
+        s.pendingOp == PendingOp::None && (s.lastOperatorKey == "×" || s.lastOperatorKey == "÷");
     value = toText(firstFactor ? v : v / 100);
 }
 
 void adoptOperator(CalcState& s, bool keepPreviousSymbol) {
-    const int code = ops::operatorCode(s.lastOperatorKey);
-    if (code == 0) return;
-    s.pendingOp = code;
+    const PendingOp op = pendingOpFor(s.lastOperatorKey);
+    if (op == PendingOp::None) return;
+    s.pendingOp = op;
     if (keepPreviousSymbol) s.previousOperatorSymbol = s.operatorSymbol;
     s.operatorSymbol = s.lastOperatorKey;
 }

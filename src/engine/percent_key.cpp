@@ -2,13 +2,14 @@
 #include "key_ops.h"
 #include "number_text.h"
 #include "rounding.h"
+#include "vocabulary.h"
 
 namespace cenke::ops {
 
 namespace {
 
 void finish(CalcState& s) {
-    s.lastAction = "百分";
+    s.lastAction = action::kPercent;
     s.rawCaptured = 0;
     roundResult(s);
     s.displayText = s.accumulator;
@@ -17,26 +18,27 @@ void finish(CalcState& s) {
 // Back in the state after the "÷" key, the division having been refused.
 void returnToDivision(CalcState& s) {
     adoptOperator(s, false);
-    s.lastAction = "运算";
+    s.lastAction = action::kOperator;
     s.displayText = s.accumulator;
 }
 
 // Returns false when a refused division ends the key early.
 bool applyPercent(CalcState& s, MessageSink& messages) {
-    s.operandFlag = (s.entry == "0" || (s.entry == "0." && s.pendingOp == 4)) ? 0 : 1;
+    s.operandFlag =
+        (s.entry == "0" || (s.entry == "0." && s.pendingOp == PendingOp::Divide)) ? 0 : 1;
     const double a = toNumber(s.accumulator);
     const double b = toNumber(s.entry);
     switch (s.pendingOp) {
-        case 1:
+        case PendingOp::Add:
             s.accumulator = toText(a + a * b / 100);
             break;
-        case 2:
+        case PendingOp::Subtract:
             s.accumulator = toText(a - a * b / 100);
             break;
-        case 3:
+        case PendingOp::Multiply:
             s.accumulator = toText(a * b / 100);
             break;
-        case 4:
+        case PendingOp::Divide:
             if (isRefusedDivisor(b)) {
                 reportDivideByZero(messages, DialogKind::Skinned);
             } else {
@@ -48,7 +50,7 @@ bool applyPercent(CalcState& s, MessageSink& messages) {
     }
     if (s.operandFlag == 1) {
         adoptOperator(s, false);
-    } else if (s.pendingOp == 4) {
+    } else if (s.pendingOp == PendingOp::Divide) {
         returnToDivision(s);
         return false;
     }
@@ -61,22 +63,22 @@ void entryPercent(CalcState& s, MessageSink& messages, bool resetsSubAction) {
         return;
     }
     if (!applyPercent(s, messages)) return;
-    if (resetsSubAction) s.subAction = "0";
+    if (resetsSubAction) s.subAction = qualifier::kNone;
     finish(s);
 }
 
 // The keys a op ％: the percentage is taken of the running result itself.
 void operatorPercent(CalcState& s, MessageSink& messages) {
-    if (s.pendingOp == 1 || s.pendingOp == 2) {
+    if (s.pendingOp == PendingOp::Add || s.pendingOp == PendingOp::Subtract) {
         s.displayText = s.accumulator;
         return;
     }
     const std::string keptEntry = s.entry;
     s.entry = s.accumulator;
     const double a = toNumber(s.accumulator);
-    if (s.pendingOp == 3) {
+    if (s.pendingOp == PendingOp::Multiply) {
         s.accumulator = toText(a * a / 100);
-    } else if (s.pendingOp == 4) {
+    } else if (s.pendingOp == PendingOp::Divide) {
         if (isRefusedDivisor(a)) {
             s.operandFlag = 0;
             reportDivideByZero(messages, DialogKind::Skinned);
@@ -85,7 +87,7 @@ void operatorPercent(CalcState& s, MessageSink& messages) {
             s.operandFlag = 1;
         }
     }
-    if (s.operandFlag == 0 && s.pendingOp == 4) {
+    if (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide) {
         s.entry = keptEntry;
         returnToDivision(s);
         return;
@@ -98,23 +100,24 @@ void operatorPercent(CalcState& s, MessageSink& messages) {
 void percentKey(CalcState& s, MessageSink& messages) {
     const std::string last = s.lastAction;
     const std::string& sub = s.subAction;
-    if (last == "数字" || last == "调G") {
+    if (last == action::kNumber || last == action::kGrandTotalRecall) {
         entryPercent(s, messages, false);
-    } else if ((last == "根号" && sub == "数根") || (last == "分母" && sub == "数分") ||
-               (last == "调M" && sub == "数独")) {
+    } else if ((last == action::kRoot && sub == qualifier::kRootOfEntry) ||
+               (last == action::kFraction && sub == qualifier::kFractionOfEntry) ||
+               (last == action::kMemoryRecall && sub == qualifier::kRecalledIntoEntry)) {
         entryPercent(s, messages, true);
-    } else if (last == "退位" && s.loadAccumulator == 0) {
+    } else if (last == action::kBackspace && s.loadAccumulator == 0) {
         entryPercent(s, messages, false);
-    } else if (last == "调M") {
-        s.subAction = "0";
+    } else if (last == action::kMemoryRecall) {
+        s.subAction = qualifier::kNone;
         finish(s);
-    } else if (last == "百分") {
+    } else if (last == action::kPercent) {
         if (applyPercent(s, messages)) finish(s);
-    } else if (last == "运算") {
+    } else if (last == action::kOperator) {
         operatorPercent(s, messages);
-    } else if (last == "等于") {
-        s.subAction = "百分";
-        s.percentMark = "等";
+    } else if (last == action::kEquals) {
+        s.subAction = qualifier::kPercent;
+        s.percentMark = mark::kStepEquals;
         s.displayText = s.accumulator;
     }
 }

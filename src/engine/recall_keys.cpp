@@ -1,19 +1,14 @@
 #include "key_ops.h"
 #include "rounding.h"
+#include "vocabulary.h"
 
 namespace cenke::ops {
 
 namespace {
 
-// A finished result is replaced: a new calculation starts with the recalled number.
-void startAfresh(CalcState& s) {
-    s.pendingOp = 0;
-    s.accumulator.clear();
-    s.loadAccumulator = 1;
-}
-
 bool isFinishedResult(const std::string& last) {
-    return last == "等于" || last == "百分" || last == "M加" || last == "M减";
+    return last == action::kEquals || last == action::kPercent || last == action::kMemoryAdd ||
+           last == action::kMemorySubtract;
 }
 
 // An empty register recalls as 0, as if 0 had been keyed: the entry never ends up empty, which
@@ -27,62 +22,64 @@ std::string recalled(const std::string& reg) {
 void recallGrandTotal(CalcState& s) {
     if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "数字" || last == "运算") {
+    if (last == action::kNumber || last == action::kOperator) {
         if (s.grandTotal.empty()) return;
     } else if (isFinishedResult(last)) {
         startAfresh(s);
-    } else if (last == "根号" || last == "分母") {
-        const char* onEntry = last == "根号" ? "数根" : "数分";
+    } else if (last == action::kRoot || last == action::kFraction) {
+        const std::string_view onEntry =
+            last == action::kRoot ? qualifier::kRootOfEntry : qualifier::kFractionOfEntry;
         if (s.subAction != onEntry) startAfresh(s);
-        s.subAction = "0";
-    } else if (last == "调M") {
-        s.subAction = "0";
-    } else if (last == "调G") {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kMemoryRecall) {
+        s.subAction = qualifier::kNone;
+    } else if (last == action::kGrandTotalRecall) {
         s.grandTotal.clear();
-        s.symbolHint = "调G";
-        s.lastAction = "调G";
+        s.symbolHint = mark::kGrandTotalCleared;
+        s.lastAction = action::kGrandTotalRecall;
         return;
     }
     s.entry = recalled(s.grandTotal);
     s.displayText = s.entry;
-    s.lastAction = "调G";
+    s.lastAction = action::kGrandTotalRecall;
 }
 
 void recallMemory(CalcState& s) {
     if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "数字" || last == "运算") {
+    if (last == action::kNumber || last == action::kOperator) {
         if (s.memory.empty()) return;
         s.entry = recalled(s.memory);
-        s.subAction = "数独";
-    } else if (last == "根号" || last == "分母") {
-        const char* onEntry = last == "根号" ? "数根" : "数分";
+        s.subAction = qualifier::kRecalledIntoEntry;
+    } else if (last == action::kRoot || last == action::kFraction) {
+        const std::string_view onEntry =
+            last == action::kRoot ? qualifier::kRootOfEntry : qualifier::kFractionOfEntry;
         s.entry = recalled(s.memory);
         if (s.subAction == onEntry) {
-            s.subAction = "数独";
+            s.subAction = qualifier::kRecalledIntoEntry;
         } else {
             startAfresh(s);
-            s.subAction = "等独";
+            s.subAction = qualifier::kRecalledAsResult;
         }
-    } else if (last == "等于" || last == "百分") {
+    } else if (last == action::kEquals || last == action::kPercent) {
         startAfresh(s);
         s.entry = recalled(s.memory);
-        s.subAction = "等独";
-    } else if (last == "退位" || last == "调G") {
+        s.subAction = qualifier::kRecalledAsResult;
+    } else if (last == action::kBackspace || last == action::kGrandTotalRecall) {
         s.entry = recalled(s.memory);
-    } else if (last == "M加" || last == "M减") {
+    } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
         startAfresh(s);
         s.entry = recalled(s.memory);
-    } else if (last == "调M") {
+    } else if (last == action::kMemoryRecall) {
         s.memory.clear();
-        s.symbolHint = "调M";
+        s.symbolHint = mark::kMemoryCleared;
     }
-    s.lastAction = "调M";
+    s.lastAction = action::kMemoryRecall;
     s.displayText = s.entry;
 }
 
 void nextRoundingMode(CalcState& s) {
-    s.stepMark = "空";
+    s.stepMark = mark::kStepNone;
     static const char* const kNext[][2] = {{"1", "2"}, {"2", "3"}, {"3", "1"}};
     for (const auto& [from, to] : kNext) {
         if (s.roundingMode == from) {
@@ -94,7 +91,7 @@ void nextRoundingMode(CalcState& s) {
 }
 
 void nextDecimalSetting(CalcState& s) {
-    s.stepMark = "空";
+    s.stepMark = mark::kStepNone;
     const std::string& d = s.decimalSetting;
     if (d.size() == 1 && d[0] >= '1' && d[0] <= '9') {
         s.decimalSetting = d[0] == '9' ? "1" : std::string(1, static_cast<char>(d[0] + 1));

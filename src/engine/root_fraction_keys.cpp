@@ -2,6 +2,7 @@
 
 #include "key_ops.h"
 #include "number_text.h"
+#include "vocabulary.h"
 
 namespace cenke::ops {
 
@@ -21,35 +22,38 @@ void takeFraction(CalcState& s, std::string& target) {
 
 // The waiting operation is set aside while a fraction of the running result is on show.
 void suspendOperation(CalcState& s) {
-    static const char* const kSymbols[] = {"＋", "－", "×", "÷"};
-    if (s.pendingOp >= 1 && s.pendingOp <= 4) s.savedOperatorSymbol = kSymbols[s.pendingOp - 1];
-    s.pendingOp = 0;
+    if (s.pendingOp != PendingOp::None) s.savedOperatorSymbol = operatorKeyText(s.pendingOp);
+    s.pendingOp = PendingOp::None;
 }
 
 void undoFraction(CalcState& s) {
     struct Undo {
-        const char* subAction;
+        std::string_view subAction;
         bool restoresEntry;
         bool keepsSubAction;
-        const char* lastAction;
+        std::string_view lastAction;
     };
     static const Undo kUndo[] = {
-        {"数分", true, false, "数字"},  {"运分", false, false, "运算"},
-        {"等分", false, false, "等于"}, {"百分", false, false, "百分"},
-        {"数根", true, true, "根号"},   {"等根", false, true, "根号"},
-        {"M加分", false, false, "M加"}, {"M减分", false, false, "M减"},
+        {qualifier::kFractionOfEntry, true, false, action::kNumber},
+        {qualifier::kFractionAfterOperator, false, false, action::kOperator},
+        {qualifier::kFractionAfterEquals, false, false, action::kEquals},
+        {qualifier::kPercent, false, false, action::kPercent},
+        {qualifier::kRootOfEntry, true, true, action::kRoot},
+        {qualifier::kRootOfResult, false, true, action::kRoot},
+        {qualifier::kFractionAfterMemoryAdd, false, false, action::kMemoryAdd},
+        {qualifier::kFractionAfterMemorySubtract, false, false, action::kMemorySubtract},
     };
     for (const Undo& u : kUndo) {
         if (s.subAction != u.subAction) continue;
         std::string& target = u.restoresEntry ? s.entry : s.accumulator;
         target = s.fractionBase;
-        if (!u.keepsSubAction) s.subAction = "0";
+        if (!u.keepsSubAction) s.subAction = qualifier::kNone;
         s.lastAction = u.lastAction;
         s.fractionBase.clear();
         s.displayText = target;
-        if (s.lastAction != "数字") {
-            const int code = operatorCode(s.savedOperatorSymbol);
-            if (code != 0) s.pendingOp = code;
+        if (s.lastAction != action::kNumber) {
+            const PendingOp op = pendingOpFor(s.savedOperatorSymbol);
+            if (op != PendingOp::None) s.pendingOp = op;
         }
         return;
     }
@@ -60,52 +64,57 @@ void undoFraction(CalcState& s) {
 void squareRoot(CalcState& s) {
     if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "数字" || last == "退位" || last == "调M" || last == "调G") {
+    if (last == action::kNumber || last == action::kBackspace || last == action::kMemoryRecall ||
+        last == action::kGrandTotalRecall) {
         takeRoot(s, s.entry);
-        s.subAction = "数根";
-    } else if (last == "运算" || last == "等于" || last == "百分" || last == "M加" ||
-               last == "M减") {
+        s.subAction = qualifier::kRootOfEntry;
+    } else if (last == action::kOperator || last == action::kEquals || last == action::kPercent ||
+               last == action::kMemoryAdd || last == action::kMemorySubtract) {
         takeRoot(s, s.accumulator);
-        s.subAction = "等根";
-    } else if (last == "根号") {
-        if (s.subAction == "等根") {
+        s.subAction = qualifier::kRootOfResult;
+    } else if (last == action::kRoot) {
+        if (s.subAction == qualifier::kRootOfResult) {
             takeRoot(s, s.accumulator);
-        } else if (s.subAction == "数根") {
+        } else if (s.subAction == qualifier::kRootOfEntry) {
             takeRoot(s, s.entry);
         }
-    } else if (last == "分母") {
-        if (s.subAction == "数分") {
+    } else if (last == action::kFraction) {
+        if (s.subAction == qualifier::kFractionOfEntry) {
             takeRoot(s, s.entry);
-            s.subAction = "数根";
+            s.subAction = qualifier::kRootOfEntry;
         } else {
             takeRoot(s, s.accumulator);
-            s.subAction = "等根";
+            s.subAction = qualifier::kRootOfResult;
         }
     }
-    s.lastAction = "根号";
+    s.lastAction = action::kRoot;
 }
 
 void fraction(CalcState& s) {
     if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == "分母") {
+    if (last == action::kFraction) {
         undoFraction(s);
         return;
     }
-    if (last == "数字" || last == "退位" || last == "调M" || last == "调G") {
+    if (last == action::kNumber || last == action::kBackspace || last == action::kMemoryRecall ||
+        last == action::kGrandTotalRecall) {
         takeFraction(s, s.entry);
-        s.subAction = "数分";
-    } else if (last == "根号") {
-        if (s.subAction == "数根") {
+        s.subAction = qualifier::kFractionOfEntry;
+    } else if (last == action::kRoot) {
+        if (s.subAction == qualifier::kRootOfEntry) {
             takeFraction(s, s.entry);
-        } else if (s.subAction == "等根") {
+        } else if (s.subAction == qualifier::kRootOfResult) {
             takeFraction(s, s.accumulator);
             suspendOperation(s);
         }
     } else {
-        static const std::pair<const char*, const char*> kOnResult[] = {
-            {"运算", "运分"}, {"等于", "等分"}, {"百分", "百分"},
-            {"M加", "M加分"}, {"M减", "M减分"},
+        static const std::pair<std::string_view, std::string_view> kOnResult[] = {
+            {action::kOperator, qualifier::kFractionAfterOperator},
+            {action::kEquals, qualifier::kFractionAfterEquals},
+            {action::kPercent, qualifier::kPercent},
+            {action::kMemoryAdd, qualifier::kFractionAfterMemoryAdd},
+            {action::kMemorySubtract, qualifier::kFractionAfterMemorySubtract},
         };
         bool matched = false;
         for (const auto& [action, sub] : kOnResult) {
@@ -118,24 +127,26 @@ void fraction(CalcState& s) {
         }
         if (!matched) return;
     }
-    s.lastAction = "分母";
+    s.lastAction = action::kFraction;
 }
 
 void nextNumerator(CalcState& s) {
-    s.stepMark = "空";
+    s.stepMark = mark::kStepNone;
     s.rawCaptured = 0;
     const int current = s.numerator.size() == 1 ? s.numerator[0] - '0' : 0;
     s.numerator = std::to_string(current >= 1 && current <= 8 ? current + 1 : 1);
-    if (s.lastAction == "启动") {
+    if (s.lastAction == action::kStart) {
         s.displayText = "0.";
-    } else if (s.lastAction == "分母") {
+    } else if (s.lastAction == action::kFraction) {
         // Every fraction on show follows the new numerator, whichever number it was taken of.
         const std::string& sub = s.subAction;
         std::string* target = nullptr;
-        if (sub == "数分" || sub == "数根") {
+        if (sub == qualifier::kFractionOfEntry || sub == qualifier::kRootOfEntry) {
             target = &s.entry;
-        } else if (sub == "运分" || sub == "等分" || sub == "百分" || sub == "等根" ||
-                   sub == "M加分" || sub == "M减分") {
+        } else if (sub == qualifier::kFractionAfterOperator ||
+                   sub == qualifier::kFractionAfterEquals || sub == qualifier::kPercent ||
+                   sub == qualifier::kRootOfResult || sub == qualifier::kFractionAfterMemoryAdd ||
+                   sub == qualifier::kFractionAfterMemorySubtract) {
             target = &s.accumulator;
         }
         if (target != nullptr) {
@@ -143,7 +154,7 @@ void nextNumerator(CalcState& s) {
             s.displayText = *target;
         }
     }
-    s.symbolHint = "分子";
+    s.symbolHint = mark::kNumeratorShown;
 }
 
 }  // namespace cenke::ops

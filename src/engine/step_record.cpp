@@ -1,5 +1,6 @@
 #include "engine.h"
 #include "key_ops.h"
+#include "vocabulary.h"
 
 namespace cenke {
 
@@ -13,13 +14,13 @@ void shiftRecord(CalcState& s, const std::string& result, const std::string& op)
 }
 
 void setPendingFrom(CalcState& s, const std::string& symbol) {
-    const int code = ops::operatorCode(symbol);
-    if (code != 0) s.pendingOp = code;
+    const PendingOp op = pendingOpFor(symbol);
+    if (op != PendingOp::None) s.pendingOp = op;
 }
 
 // A refused division leaves the "0." divisor in the entry with "÷" still waiting.
 bool divisionWasRefused(const CalcState& s) {
-    return s.pendingOp == 4 && s.entry == "0.";
+    return s.pendingOp == PendingOp::Divide && s.entry == "0.";
 }
 
 // The last recorded step was the first of the calculation. An empty prior result says the same:
@@ -49,9 +50,9 @@ void saveForRedo(CalcState& s, const std::string& op) {
 }
 
 void backToStart(CalcState& s) {
-    s.lastAction = "启动";
+    s.lastAction = action::kStart;
     s.loadAccumulator = 1;
-    s.pendingOp = 0;
+    s.pendingOp = PendingOp::None;
     s.accumulator.clear();
     s.entry.clear();
     s.displayText = "0.";
@@ -61,14 +62,14 @@ void backToStart(CalcState& s) {
 void backOneStep(CalcState& s) {
     s.accumulator = s.priorStepResult;
     s.entry = s.accumulator;
-    s.lastAction = "运算";
+    s.lastAction = action::kOperator;
     s.displayText = s.accumulator;
     dropOneStep(s);
     s.lastOperatorKey = s.stepOperator;
     setPendingFrom(s, s.stepOperator);
 }
 
-void restoreSaved(CalcState& s, const char* lastAction) {
+void restoreSaved(CalcState& s, std::string_view lastAction) {
     s.accumulator = s.exSavedAccumulator;
     s.entry = s.exSavedEntry;
     s.lastAction = lastAction;
@@ -81,34 +82,34 @@ void redo(CalcState& s) {
     switch (step) {
         case 1:
         case 2:
-            s.lastAction = "数字";
+            s.lastAction = action::kNumber;
             s.entry = s.exSavedEntry;
             s.displayText = s.entry;
             break;
         case 3:
             s.loadAccumulator = 0;
-            restoreSaved(s, "运算");
+            restoreSaved(s, action::kOperator);
             shiftRecord(s, s.accumulator, s.lastOperatorKey);
             s.lastOperatorKey = s.exSavedOperator;
             setPendingFrom(s, s.exSavedOperator);
             break;
         case 4:
-            restoreSaved(s, "运算");
+            restoreSaved(s, action::kOperator);
             shiftRecord(s, s.accumulator, s.exSavedOperator);
             s.lastOperatorKey = s.exSavedOperator;
             setPendingFrom(s, s.exSavedOperator);
             break;
         case 5:
             s.loadAccumulator = 0;
-            restoreSaved(s, "等于");
+            restoreSaved(s, action::kEquals);
             shiftRecord(s, s.accumulator, "＝");
             break;
         case 6:
-            restoreSaved(s, "等于");
+            restoreSaved(s, action::kEquals);
             shiftRecord(s, s.accumulator, s.exSavedOperator);
             break;
         case 7:
-            restoreSaved(s, "百分");
+            restoreSaved(s, action::kPercent);
             shiftRecord(s, s.accumulator, s.exSavedOperator);
             break;
         default:
@@ -118,12 +119,12 @@ void redo(CalcState& s) {
 
 void stepBack(CalcState& s) {
     const std::string last = s.lastAction;
-    if (last == "启动") {
+    if (last == action::kStart) {
         s.displayText = "0.";
-    } else if (last == "数字") {
+    } else if (last == action::kNumber) {
         s.exSavedEntry = s.entry;
         if (s.loadAccumulator == 1 && s.accumulator.empty()) {
-            s.lastAction = "启动";
+            s.lastAction = action::kStart;
             s.entry.clear();
             s.exStep = 1;
             s.displayText = "0.";
@@ -131,10 +132,10 @@ void stepBack(CalcState& s) {
             s.entry = s.stepResult;
             s.exStep = 2;
             s.displayText = s.entry;
-            s.lastAction = "运算";
+            s.lastAction = action::kOperator;
         }
-    } else if (last == "运算" || last == "等于") {
-        const bool operatorStep = last == "运算";
+    } else if (last == action::kOperator || last == action::kEquals) {
+        const bool operatorStep = last == action::kOperator;
         saveForRedo(s, operatorStep ? s.lastOperatorKey : "＝");
         if (noEarlierStep(s)) {
             backToStart(s);
@@ -143,7 +144,7 @@ void stepBack(CalcState& s) {
             backOneStep(s);
             s.exStep = operatorStep ? 4 : 6;
         }
-    } else if (last == "百分") {
+    } else if (last == action::kPercent) {
         saveForRedo(s, "％");
         if (s.priorStepResult.empty()) {
             backToStart(s);
@@ -158,40 +159,40 @@ void stepBack(CalcState& s) {
 
 void recordStep(CalcState& s) {
     const std::string& last = s.lastAction;
-    if (last == "运算") {
+    if (last == action::kOperator) {
         if (divisionWasRefused(s)) return;
-        if (s.stepMark == "运") {
+        if (s.stepMark == mark::kStepOperator) {
             s.stepOperator = s.lastOperatorKey;
         } else {
             shiftRecord(s, s.accumulator, s.lastOperatorKey);
-            s.stepMark = "运";
+            s.stepMark = mark::kStepOperator;
         }
-    } else if (last == "等于") {
+    } else if (last == action::kEquals) {
         if (divisionWasRefused(s)) return;
-        if (s.percentMark == "等") {
-            s.percentMark = "空";
+        if (s.percentMark == mark::kStepEquals) {
+            s.percentMark = mark::kStepNone;
         } else if (s.stepOperator == "%") {
-        } else if (s.stepMark == "等") {
+        } else if (s.stepMark == mark::kStepEquals) {
             if (s.priorStepResult != "0.") {
                 s.priorStepResult = s.stepResult;
                 s.stepResult = s.accumulator;
             }
         } else {
             shiftRecord(s, s.accumulator, "＝");
-            s.stepMark = "等";
+            s.stepMark = mark::kStepEquals;
         }
-    } else if (last == "百分") {
+    } else if (last == action::kPercent) {
         adoptOperator(s, false);
         if (divisionWasRefused(s)) return;
-        if (s.percentMark == "百") {
-            s.percentMark = "空";
+        if (s.percentMark == mark::kStepPercent) {
+            s.percentMark = mark::kStepNone;
         } else if (s.stepOperator == "＝") {
-        } else if (s.stepMark == "百") {
+        } else if (s.stepMark == mark::kStepPercent) {
             s.priorStepResult = s.stepResult;
             s.stepResult = s.accumulator;
         } else {
             shiftRecord(s, s.accumulator, "%");
-            s.stepMark = "百";
+            s.stepMark = mark::kStepPercent;
         }
     }
 }

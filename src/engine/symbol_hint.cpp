@@ -1,5 +1,6 @@
 #include "engine.h"
 #include "number_text.h"
+#include "vocabulary.h"
 
 namespace cenke {
 
@@ -34,43 +35,44 @@ std::string totalAfterResult(const CalcState& s) {
 }  // namespace
 
 std::string symbolText(CalcState& s) {
-    if (s.symbolHint == "分子") {
-        s.symbolHint = "0";
+    if (s.symbolHint == mark::kNumeratorShown) {
+        s.symbolHint = mark::kNone;
         return " " + s.numerator + "/";
     }
     const std::string& last = s.lastAction;
-    if (last == "运算") {
-        static const char* const kPending[] = {" ＋", " －", " ×", " ÷"};
-        return s.pendingOp >= 1 && s.pendingOp <= 4 ? kPending[s.pendingOp - 1] : "";
+    if (last == action::kOperator) {
+        if (s.pendingOp == PendingOp::None) return "";
+        return " " + std::string(operatorKeyText(s.pendingOp));
     }
-    if (last == "等于") return equalsSymbol(s);
-    if (last == "百分") return " %";
-    if (last == "根号") return " √";
-    if (last == "分母") return " " + s.numerator + "/";
-    if (last == "退位") return " →";
-    if (last == "M加") return " M＋";
-    if (last == "M减") return " M－";
-    if (last == "调M") return s.symbolHint == "调M" ? "" : " MR";
-    if (last == "调G") return s.symbolHint == "调G" ? "" : " GT";
+    if (last == action::kEquals) return equalsSymbol(s);
+    if (last == action::kPercent) return " %";
+    if (last == action::kRoot) return " √";
+    if (last == action::kFraction) return " " + s.numerator + "/";
+    if (last == action::kBackspace) return " →";
+    if (last == action::kMemoryAdd) return " M＋";
+    if (last == action::kMemorySubtract) return " M－";
+    if (last == mark::kMemoryCleared) return s.symbolHint == mark::kMemoryCleared ? "" : " MR";
+    if (last == mark::kGrandTotalCleared)
+        return s.symbolHint == mark::kGrandTotalCleared ? "" : " GT";
     return "";
 }
 
 std::string hintText(CalcState& s) {
     const std::string& last = s.lastAction;
-    if (last == "等于" || last == "百分") {
+    if (last == action::kEquals || last == action::kPercent) {
         // A result already counted (percent, then ＝ or ％ ＝ sequences) is not added again.
-        if (s.subAction == "百分") {
-            s.subAction = "0";
+        if (s.subAction == qualifier::kPercent) {
+            s.subAction = qualifier::kNone;
         } else {
             addToGrandTotal(s);
         }
         return totalAfterResult(s);
     }
-    if (last == "M加" || last == "M减") {
+    if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
         return s.grandTotal.empty() ? " M=" + s.memory : totals(s);
     }
-    if (last == "调M" || last == "调G") {
-        if (s.symbolHint == last) s.symbolHint = "0";
+    if (last == action::kMemoryRecall || last == action::kGrandTotalRecall) {
+        if (s.symbolHint == last) s.symbolHint = mark::kNone;
         return totals(s);
     }
     return "";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "rounding.h"
+#include "vocabulary.h"
 
 namespace cenke::tape {
 
@@ -20,9 +21,10 @@ bool isOneOf(std::string_view text, std::initializer_list<std::string_view> text
 // States in which `entry` holds a number the user keyed (or recalled, or took a root or a
 // fraction of) that the next calculating key takes as its operand.
 bool holdsKeyedNumber(const CalcState& s) {
-    return isOneOf(s.lastAction, {"数字", "退位", "调G", "调M"}) ||
-           (s.lastAction == "根号" && s.subAction == "数根") ||
-           (s.lastAction == "分母" && s.subAction == "数分");
+    return isOneOf(s.lastAction, {action::kNumber, action::kBackspace, action::kGrandTotalRecall,
+                                  action::kMemoryRecall}) ||
+           (s.lastAction == action::kRoot && s.subAction == qualifier::kRootOfEntry) ||
+           (s.lastAction == action::kFraction && s.subAction == qualifier::kFractionOfEntry);
 }
 
 std::string settingOf(const CalcState& s) {
@@ -83,8 +85,8 @@ class Printer {
 
 void operatorLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
-    if (before.lastAction == "启动") return;
-    if (before.lastAction == "运算") {
+    if (before.lastAction == action::kStart) return;
+    if (before.lastAction == action::kOperator) {
         p.operand({}, e.key);  // only the waiting operator changed
         return;
     }
@@ -95,30 +97,32 @@ void operatorLines(const KeyEvent& e, Printer& p) {
 void equalsLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    if (before.lastAction == "启动") return;
-    if (before.lastAction == "百分") {
+    if (before.lastAction == action::kStart) return;
+    if (before.lastAction == action::kPercent) {
         p.result(e.display, "✱", true);
         return;
     }
-    if (before.lastAction == "运算") {
+    if (before.lastAction == action::kOperator) {
         p.operand(before.accumulator, "＝");  // the operator applied to the result itself
     } else if (holdsKeyedNumber(before) ||
-               (before.lastAction == "分母" && before.subAction == "数根") ||
-               (before.lastAction == "等于" && after.pendingOp != 0)) {
+               (before.lastAction == action::kFraction &&
+                before.subAction == qualifier::kRootOfEntry) ||
+               (before.lastAction == action::kEquals && after.pendingOp != PendingOp::None)) {
         p.operand(after.entry, "＝");
     }
     p.messages();
-    if (after.lastAction == "等于") p.result(e.display, "✱", true);
+    if (after.lastAction == action::kEquals) p.result(e.display, "✱", true);
 }
 
 void percentLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    const bool calculated = after.lastAction == "百分";
+    const bool calculated = after.lastAction == action::kPercent;
     if (!calculated && e.messages.empty()) return;
-    if (before.lastAction == "运算") {
+    if (before.lastAction == action::kOperator) {
         p.operand(before.accumulator, "％");
-    } else if (before.lastAction != "调M" || before.subAction == "数独") {
+    } else if (before.lastAction != action::kMemoryRecall ||
+               before.subAction == qualifier::kRecalledIntoEntry) {
         p.operand(after.entry, "％");
     }
     p.messages();
@@ -128,25 +132,28 @@ void percentLines(const KeyEvent& e, Printer& p) {
 void rootLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    if (before.lastAction == "启动" || after.lastAction != "根号") return;
-    if (before.lastAction == "根号" && !isOneOf(before.subAction, {"数根", "等根"})) return;
-    p.operand(after.subAction == "数根" ? before.entry : before.accumulator, "√");
+    if (before.lastAction == action::kStart || after.lastAction != action::kRoot) return;
+    if (before.lastAction == action::kRoot &&
+        !isOneOf(before.subAction, {qualifier::kRootOfEntry, qualifier::kRootOfResult}))
+        return;
+    p.operand(after.subAction == qualifier::kRootOfEntry ? before.entry : before.accumulator, "√");
     p.result(e.display, "＝");
 }
 
 void fractionLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    const bool taken =
-        before.lastAction != "分母" && after.lastAction == "分母" && !after.fractionBase.empty();
-    const bool undone = before.lastAction == "分母" && after.lastAction != "分母";
+    const bool taken = before.lastAction != action::kFraction &&
+                       after.lastAction == action::kFraction && !after.fractionBase.empty();
+    const bool undone =
+        before.lastAction == action::kFraction && after.lastAction != action::kFraction;
     if (taken) p.operand(after.fractionBase, fractionMarker(after));
     if (undone) p.operand(before.displayText, fractionMarker(after));
     if (taken || undone) p.result(e.display, "＝");
 }
 
 void numeratorLines(const KeyEvent& e, Printer& p) {
-    if (e.before.lastAction != "分母" || e.display == e.before.displayText) return;
+    if (e.before.lastAction != action::kFraction || e.display == e.before.displayText) return;
     p.operand(e.after.fractionBase, fractionMarker(e.after));
     p.result(e.display, "＝");
 }
@@ -154,19 +161,20 @@ void numeratorLines(const KeyEvent& e, Printer& p) {
 void memoryLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    if (before.lastAction == "启动") return;
-    if (before.lastAction == "运算" && before.pendingOp != 0) {
+    if (before.lastAction == action::kStart) return;
+    if (before.lastAction == action::kOperator && before.pendingOp != PendingOp::None) {
         p.operand(before.accumulator, "＝");
-    } else if (holdsKeyedNumber(before) && before.loadAccumulator == 0 && before.pendingOp != 0) {
+    } else if (holdsKeyedNumber(before) && before.loadAccumulator == 0 &&
+               before.pendingOp != PendingOp::None) {
         p.operand(after.entry, "＝");
     }
     p.messages();
-    if (after.lastAction != "运算") p.both(after.accumulator, after.memory, e.key);
+    if (after.lastAction != action::kOperator) p.both(after.accumulator, after.memory, e.key);
 }
 
 void recallMemoryLines(const KeyEvent& e, Printer& p) {
-    if (e.after.lastAction != "调M") return;
-    if (e.before.lastAction == "调M") {
+    if (e.after.lastAction != action::kMemoryRecall) return;
+    if (e.before.lastAction == action::kMemoryRecall) {
         p.both(e.before.memory, {}, "MC");
     } else {
         p.result(e.display, "MRC");
@@ -174,8 +182,8 @@ void recallMemoryLines(const KeyEvent& e, Printer& p) {
 }
 
 void grandTotalLines(const KeyEvent& e, Printer& p) {
-    if (e.after.lastAction != "调G") return;
-    if (e.before.lastAction == "调G") {
+    if (e.after.lastAction != action::kGrandTotalRecall) return;
+    if (e.before.lastAction == action::kGrandTotalRecall) {
         p.both(e.before.grandTotal, {}, "GTC");
     } else {
         p.result(e.display, "GT");
@@ -185,13 +193,14 @@ void grandTotalLines(const KeyEvent& e, Printer& p) {
 void stepLines(const KeyEvent& e, Printer& p) {
     if (e.before.exStep != 0) {
         p.result(e.display, "EX+");
-    } else if (isOneOf(e.before.lastAction, {"数字", "运算", "等于", "百分"})) {
+    } else if (isOneOf(e.before.lastAction,
+                       {action::kNumber, action::kOperator, action::kEquals, action::kPercent})) {
         p.result(e.display, "EX-");
     }
 }
 
 void selectorLines(const KeyEvent& e, Printer& p) {
-    if (e.before.lastAction == "启动" || e.display == e.before.displayText) return;
+    if (e.before.lastAction == action::kStart || e.display == e.before.displayText) return;
     p.result(e.display, "＝", true);
 }
 
