@@ -20,6 +20,7 @@
 #include "engine.h"
 #include "key_button.h"
 #include "number_text.h"
+#include "utf8.h"
 #include "vocabulary.h"
 
 namespace {
@@ -72,30 +73,6 @@ bool isOneOf(std::string_view text, std::initializer_list<std::string_view> valu
         if (v == text) return true;
     }
     return false;
-}
-
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        if (lead < 0x80) {
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 // The easter egg: the text after its second point, and the credit it ends in.

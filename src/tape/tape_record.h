@@ -9,6 +9,8 @@
 
 #include "tape_line.h"
 
+#include "utf8.h"
+
 namespace cenke::tape {
 
 // The record without its line feed.
@@ -22,6 +24,6 @@ bool isRecord(std::string_view text);
 // The line of a text for which isRecord holds.
 TapeLine decodeRecord(std::string_view text);
 
-bool isValidUtf8(std::string_view text);
+using cenke::isValidUtf8;
 
 }  // namespace cenke::tape

@@ -42,27 +42,9 @@ class CalculatorWidgetTest : public QObject {
     DisplayWindow* display() { return calc_->display(); }
     QString shown() { return display()->number()->text(); }
 
-    // Clicks the keypad buttons of a key sequence written as scripts write it ("7 + 5 =").
-    void pressKeys(const char* sequence) {
-        for (const QString& token : QString::fromUtf8(sequence).split(QLatin1Char(' '))) {
-            const auto keys = keysForToken(token.toStdString());
-            QVERIFY2(keys.has_value(), qPrintable(token));
-            for (const std::string& key : *keys) {
-                auto* button = keypad()->keyButton(key);
-                QVERIFY2(button != nullptr, key.c_str());
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-        }
-    }
-
+    void pressKeys(const char* sequence) { testing::pressKeys(keypad(), sequence); }
     // Clicks controls of the keypad by their object names.
-    void press(const char* names) {
-        for (const QString& name : QString::fromUtf8(names).split(QLatin1Char(' '))) {
-            auto* button = keypad()->findChild<QAbstractButton*>(name);
-            QVERIFY2(button != nullptr, qPrintable(name));
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-    }
+    void press(const char* names) { clickAll(keypad(), names); }
 
     // The stack's geometry rules, whichever window led.
     void verifyStacked() {

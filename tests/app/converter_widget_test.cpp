@@ -45,25 +45,8 @@ class ConverterWidgetTest : public QObject {
         return control(page(), qPrintable(QStringLiteral("单位%1").arg(number)));
     }
 
-    void pressKeys(const char* sequence) {
-        for (const QString& token : QString::fromUtf8(sequence).split(QLatin1Char(' '))) {
-            const auto keys = keysForToken(token.toStdString());
-            QVERIFY2(keys.has_value(), qPrintable(token));
-            for (const std::string& key : *keys) {
-                auto* button = keypad()->keyButton(key);
-                QVERIFY2(button != nullptr, key.c_str());
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-        }
-    }
-    void clickOn(QWidget* window, const char* names) {
-        for (const QString& name : QString::fromUtf8(names).split(QLatin1Char(' '))) {
-            auto* button = window->findChild<QAbstractButton*>(name);
-            QVERIFY2(button != nullptr, qPrintable(name));
-            QVERIFY2(button->isVisible(), qPrintable(name));
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-    }
+    void pressKeys(const char* sequence) { testing::pressKeys(keypad(), sequence); }
+    void clickOn(QWidget* window, const char* names) { clickAll(window, names); }
     void openConverter() {
         clickOn(keypad(), "设置");
         clickOn(panel(), "单位换算");

@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "calculator.h"
+#include "key_tokens.h"
+#include "keypad_window.h"
 
 namespace cenke::testing {
 
@@ -92,6 +94,29 @@ T* control(QWidget* window, const char* name) {
     T* found = window->findChild<T*>(QString::fromUtf8(name));
     if (found == nullptr) qWarning("no control %s in %s", name, qPrintable(window->objectName()));
     return found;
+}
+
+// Clicks the keypad buttons of a key sequence written as scripts write it ("7 + 5 =").
+inline void pressKeys(KeypadWindow* keypad, const char* sequence) {
+    for (const QString& token : QString::fromUtf8(sequence).split(QLatin1Char(' '))) {
+        const auto keys = keysForToken(token.toStdString());
+        QVERIFY2(keys.has_value(), qPrintable(token));
+        for (const std::string& key : *keys) {
+            auto* button = keypad->keyButton(key);
+            QVERIFY2(button != nullptr, key.c_str());
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+}
+
+// Clicks controls of a window by their object names, space-separated.
+inline void clickAll(QWidget* window, const char* names) {
+    for (const QString& name : QString::fromUtf8(names).split(QLatin1Char(' '))) {
+        auto* button = window->findChild<QAbstractButton*>(name);
+        QVERIFY2(button != nullptr, qPrintable(name));
+        QVERIFY2(button->isVisible(), qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
 }
 
 inline void click(QWidget* window, const char* name) {
