@@ -5,14 +5,8 @@
 set -euo pipefail
 exe=$(realpath "$1")
 
-if [ -z "${SMOKE_INNER:-}" ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/run" && chmod 700 "$work/run"
-  export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    XDG_RUNTIME_DIR="$work/run" SMOKE_INNER=1 SMOKE_WORK="$work"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe"
-fi
+source "$(dirname "$0")/../xvfb_sandbox.sh" "$0" "$@"
+SMOKE_WORK=$SANDBOX
 
 fail() { echo "smoke: $*" >&2; exit 1; }
 

@@ -7,15 +7,8 @@ set -euo pipefail
 prefix=$(realpath "$1") bindir=$2 moduledir=$3 datadir=$4 build=$(realpath "$5")
 built_exe=$(realpath "$6") built_module=$(realpath "$7")
 
-if [ -z "${PACKAGING_INNER:-}" ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/run" && chmod 700 "$work/run"
-  export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    XDG_RUNTIME_DIR="$work/run" PACKAGING_INNER=1 PACKAGING_WORK="$work"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-work=$PACKAGING_WORK
+source "$(dirname "$0")/../xvfb_sandbox.sh" "$0" "$@"
+work=$SANDBOX
 fail() { echo "installed program: $*" >&2; exit 1; }
 
 # A search path for the module must not lead into the build tree (debug sections may name it).
