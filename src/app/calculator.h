@@ -33,6 +33,7 @@ class Calculator : public QObject {
         std::function<void(int)> exit;  // ends the program with the exit code
         QString helpDirectory;          // where the help file is written
         std::function<bool()> notificationAreaAvailable;
+        std::function<bool()> windowManagerAvailable;  // one that can minimise and restore
     };
     static Environment systemEnvironment();
 

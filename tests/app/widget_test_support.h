@@ -70,6 +70,7 @@ struct Sandbox {
     QTemporaryDir dir;
     int exitCode = -1;
     bool trayAvailable = true;
+    bool windowManagerAvailable = true;
     std::vector<ProcessEntry> processes;
 
     Calculator::Environment environment() {
@@ -81,6 +82,7 @@ struct Sandbox {
         e.exit = [this](int code) { exitCode = code; };
         e.helpDirectory = dir.filePath(QStringLiteral("help"));
         e.notificationAreaAvailable = [this] { return trayAvailable; };
+        e.windowManagerAvailable = [this] { return windowManagerAvailable; };
         return e;
     }
 };
