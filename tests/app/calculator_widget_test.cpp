@@ -571,6 +571,8 @@ class CalculatorWidgetTest : public QObject {
             QCOMPARE(accessibleText(control(calc_->title(), button), QAccessible::Name),
                      QString::fromUtf8(name));
         }
+        QCOMPARE(accessibleText(control(calc_->settings(), "关闭换算"), QAccessible::Name),
+                 QStringLiteral("关闭面板"));
         pressKeys("...");
         QCOMPARE(accessibleText(control(keypad(), "位数"), QAccessible::Name),
                  QStringLiteral("小数位数：0"));
