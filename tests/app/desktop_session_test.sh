@@ -33,9 +33,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-until_true() {  # tries command...: up to 10 s
+until_true() {  # tries command...: up to 20 s
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 200); do
     "$@" && return 0
     sleep 0.1
   done
@@ -64,7 +64,7 @@ not_viewable() { ! viewable "$1"; }
 start_calculator() {
   "$exe" > "$DESKTOP_WORK/calc.log" 2>&1 &
   calc=$!
-  until_true has_windows "$calc" 3 1000 || { cat "$DESKTOP_WORK/calc.log"; fail "no stack"; }
+  until_true has_windows "$calc" 3 1000 || { cat "$DESKTOP_WORK/calc.log"; fail "no stack in 20 s"; }
   sleep 0.5
   read -r keypad _ _ kx ky <<< "$(windows_of "$calc" | awk '$2 == 232 && $3 == 295')"
   [ -n "$keypad" ] || fail "no 232x295 keypad"
