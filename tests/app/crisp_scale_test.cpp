@@ -1,9 +1,14 @@
-// The calculator on a scaled screen (run with QT_SCALE_FACTOR, e.g. 2 and 1.5): every key and
-// button picture is drawn at the screen's device pixel ratio, not drawn at 1x and enlarged.
+// The calculator on a scaled screen (run with QT_SCALE_FACTOR, e.g. 2 and 1.5, or with two
+// offscreen screens of different ratios): every key and button picture is drawn at the device
+// pixel ratio of the screen it is on, not drawn at 1x and enlarged.
+#include <QScreen>
+
+#include "display_window.h"
 #include "keypad_window.h"
 #include "skin.h"
 #include "title_window.h"
 #include "widget_test_support.h"
+#include "window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;
@@ -57,6 +62,30 @@ class CrispScaleTest : public QObject {
                     .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
             const int margin = qRound(2 * ratio);
             QVERIFY2(inside(shown, margin) != inside(enlarged, margin), k.name);
+        }
+    }
+
+    // A window moved to a screen of another ratio redraws its key pictures at that ratio.
+    void keyPicturesFollowTheWindowToAnotherScreen() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2 ||
+            screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
+            QSKIP("needs a second screen of another ratio");
+        }
+        Sandbox sandbox;
+        ModalWatch watch;
+        Calculator calc(sandbox.environment());
+        QVERIFY(calc.start());
+        auto* key = control<SkinButton>(calc.keypad(), "乘");
+        for (QScreen* screen : screens) {
+            calc.stack()->setLeader(WindowStack::Leader::Keypad);
+            calc.keypad()->move(screen->geometry().center() - QPoint(116, 100));
+            QTRY_COMPARE(calc.keypad()->screen(), screen);
+            QTRY_COMPARE(key->devicePixelRatioF(), screen->devicePixelRatio());
+            key->grab();  // paints the key on its new screen
+            QCOMPARE(key->image(skin::ButtonState::Normal).devicePixelRatio(),
+                     screen->devicePixelRatio());
+            QCOMPARE(calc.display()->screen(), screen);  // the stack went along
         }
     }
 };
