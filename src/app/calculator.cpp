@@ -20,6 +20,7 @@
 #include "key_button.h"
 #include "keypad_window.h"
 #include "message_dialog.h"
+#include "native_window.h"
 #include "settings_window.h"
 #include "sound_player.h"
 #include "title_window.h"
@@ -64,6 +65,7 @@ Calculator::Environment Calculator::systemEnvironment() {
     if (e.lockDirectory.isEmpty())
         e.lockDirectory = QDir::temp().filePath(QStringLiteral("cenke-%1").arg(::getuid()));
     e.notificationAreaAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    e.windowManagerAvailable = [] { return windowManagerRunning(); };
     return e;
 }
 
@@ -88,7 +90,8 @@ bool Calculator::start() {
     stack_ = std::make_unique<WindowStack>(
         *keypad_, *display_, *title_,
         WindowStack::Hooks{[this] { playIfOn(KeySound::Window); }, [this] { refreshDisplay(); },
-                           [this] { exitProgram(); }, environment_.notificationAreaAvailable});
+                           [this] { exitProgram(); }, environment_.notificationAreaAvailable,
+                           environment_.windowManagerAvailable});
     stack_->createTrayIcon();
 
     stack_->setLayoutInProgress(true);

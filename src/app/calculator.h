@@ -35,6 +35,7 @@ class Calculator : public QObject {
         QString helpDirectory;          // where the help file is written
         QString lockDirectory;          // where the one-copy-per-user lock file lives
         std::function<bool()> notificationAreaAvailable;
+        std::function<bool()> windowManagerAvailable;  // one that can minimise and restore
     };
     static Environment systemEnvironment();
 

@@ -1,5 +1,6 @@
 #include "display_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -25,8 +26,11 @@ QLabel* smallLabel(QWidget* parent, const char* name, const QRect& geometry) {
     return label;
 }
 
+// Drawn at the highest ratio of the screens, so that it stays crisp on a scaled one.
 QPixmap speakerPicture() {
-    QPixmap pixmap(12, 12);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(12, 12) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -83,6 +87,10 @@ DisplayWindow::DisplayWindow()
         label->setMouseTracking(true);
         label->installEventFilter(this);
     }
+    number_->setAccessibleDescription(QStringLiteral("显示的数"));
+    symbol_->setAccessibleDescription(QStringLiteral("运算符号"));
+    hint_->setAccessibleDescription(QStringLiteral("提示：记忆、总和与换算"));
+    soundIndicator_->setAccessibleName(QStringLiteral("按键声音已打开"));
     setNormalPictures(true);
 }
 

@@ -29,6 +29,22 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The help text of the row that heads the key's group: a key that shares a row (the digits
+// after 0, M＋ after MRC) is described by that row.
+std::string_view helpFor(const KeyInfo& key) {
+    std::string_view help;
+    for (const KeyInfo& row : kKeys) {
+        if (!row.help.empty()) help = row.help;
+        if (&row == &key) break;
+    }
+    return help;
+}
+
+void speak(QWidget* control, const QString& name, const QString& description = {}) {
+    control->setAccessibleName(name);
+    if (!description.isEmpty()) control->setAccessibleDescription(description);
+}
+
 }  // namespace
 
 KeypadWindow::KeypadWindow()
@@ -44,6 +60,10 @@ KeypadWindow::KeypadWindow()
                                             key.family == KeyFamily::Numerator ? 8 : 10)
                            : new SkinButton(this, name, rect, caption, artFor(key.style));
         button->setProperty("tag", key.slot);
+        speak(button, fromView(key.spokenName), fromView(helpFor(key)));
+        if (key.style == KeyStyle::Selector) button->setReadsCaption(true);
+        // The numerator is a digit on the display's glass: it takes the display's digit face.
+        if (key.family == KeyFamily::Numerator) button->setFont(skin::lcdFont(8));
         const QString keyText = fromView(key.text);
         connect(button, &QAbstractButton::clicked, this,
                 [this, keyText] { emit keyClicked(keyText); });
@@ -63,6 +83,13 @@ KeypadWindow::KeypadWindow()
                                      QStringLiteral("岑柯"), skin::ButtonArt::Function);
     auto* website = new SkinButton(this, QStringLiteral("到网站"), {12, 270, 208, 16},
                                    QStringLiteral("岑柯财务计算器"), skin::ButtonArt::Banner);
+    speak(sound, QStringLiteral("按键声音开关"), QStringLiteral("打开或关闭按键的声音"));
+    speak(settings, QStringLiteral("设置"), QStringLiteral("打开或关闭设置面板"));
+    speak(about, QStringLiteral("关于"), QStringLiteral("打开或关闭关于面板"));
+    speak(help, QStringLiteral("帮助"), QStringLiteral("打开帮助文件"));
+    speak(calculate, QStringLiteral("访问岑柯网站"),
+          QStringLiteral("岑柯标志，在浏览器中打开网站主页"));
+    speak(website, QStringLiteral("访问岑柯网站"), QStringLiteral("在浏览器中打开网站主页"));
     connect(sound, &QAbstractButton::clicked, this, &KeypadWindow::soundSwitchClicked);
     connect(settings, &QAbstractButton::clicked, this, &KeypadWindow::settingsClicked);
     connect(about, &QAbstractButton::clicked, this, &KeypadWindow::aboutClicked);
@@ -82,6 +109,10 @@ KeypadWindow::KeypadWindow()
     kbx_->setObjectName(QStringLiteral("kbx"));
     kbx_->setGeometry(8, 368, 96, 32);
     kbx_->setFocusPolicy(Qt::StrongFocus);
+    // It holds the keyboard focus, so a screen reader announces it: name what it is for.
+    speak(kbx_, QStringLiteral("计算器键盘输入"),
+          QStringLiteral("按下快捷键操作计算器，数字与运算键直接输入"));
+    speak(webLink_, QStringLiteral("网站地址"));
 }
 
 SkinButton* KeypadWindow::keyButton(std::string_view keyText) const {

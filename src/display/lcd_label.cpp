@@ -1,21 +1,63 @@
 #include "lcd_label.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "skin.h"
 
 namespace cenke {
 
+namespace {
+
+// A screen reader reads the number on show as the label's name and value.
+class LcdLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit LcdLabelAccessible(LcdLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* label = static_cast<const LcdLabel*>(widget());
+        switch (t) {
+            case QAccessible::Name:
+            case QAccessible::Value:
+                return label->text();
+            case QAccessible::Description:
+                return label->accessibleDescription();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* lcdFactory(const QString&, QObject* object) {
+    if (auto* label = qobject_cast<LcdLabel*>(object)) return new LcdLabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
 LcdLabel::LcdLabel(QWidget* parent, const QString& objectName, int cellWidth)
     : QWidget(parent), cellWidth_(cellWidth) {
     setObjectName(objectName);
     setAttribute(Qt::WA_TranslucentBackground);
+    static const bool accessible = [] {
+        QAccessible::installFactory(&lcdFactory);
+        return true;
+    }();
+    (void)accessible;
 }
 
 void LcdLabel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     update();
+    // A screen reader hears the new number after each key.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, text_);
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void LcdLabel::paintEvent(QPaintEvent*) {

@@ -89,13 +89,16 @@ int captionPixelSize(QSize size, const QString& caption, ButtonArt art) {
 
 }  // namespace
 
-QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonState state) {
-    QPixmap pixmap(size);
+QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonState state,
+                    qreal devicePixelRatio) {
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const KeyColours c = keyColours(art, state);
-    const QRectF body = QRectF(pixmap.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRect area(QPoint(0, 0), size);
+    const QRectF body = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = art == ButtonArt::Small ? 2.0 : 5.0;
 
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
@@ -115,7 +118,7 @@ QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonSta
 
     p.setPen(c.caption);
     p.setFont(captionFont(captionPixelSize(size, caption, art), art != ButtonArt::Banner));
-    const QRect textRect = pixmap.rect().translated(0, state == ButtonState::Pressed ? 1 : 0);
+    const QRect textRect = area.translated(0, state == ButtonState::Pressed ? 1 : 0);
     p.drawText(textRect, Qt::AlignCenter, caption);
     return pixmap;
 }

@@ -40,8 +40,10 @@ QColor lcdBackground();
 QFont captionFont(int pixelSize, bool bold = false);
 QFont lcdFont(int pixelSize);
 
-// A button picture in one of its three states.
-QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonState state);
+// A button picture in one of its three states, `size` in device-independent pixels, drawn at
+// the given device pixel ratio so that it stays crisp on a scaled screen.
+QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonState state,
+                    qreal devicePixelRatio = 1.0);
 
 // Text and background colours of a label, set through its palette (style sheets cost start-up
 // time); an invalid background leaves the label transparent.

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "skin_accessible.h"
+
 namespace cenke {
 
 SkinButton::SkinButton(QWidget* parent, const QString& objectName, const QRect& geometry,
@@ -13,18 +15,29 @@ SkinButton::SkinButton(QWidget* parent, const QString& objectName, const QRect& 
 
 const QPixmap& SkinButton::image(skin::ButtonState state) const {
     QPixmap& image = images_[static_cast<std::size_t>(state)];
-    if (image.isNull()) image = skin::buttonImage(size(), text(), art_, state);
+    // Drawn at the ratio of the screen the button is on, and again when the window moves to a
+    // screen of another ratio or the caption changes.
+    const qreal ratio = devicePixelRatioF();
+    if (image.isNull() || image.devicePixelRatio() != ratio || drawnCaption_ != text()) {
+        if (drawnCaption_ != text()) {
+            images_ = {};
+            drawnCaption_ = text();
+        }
+        image = skin::buttonImage(size(), text(), art_, state, ratio);
+    }
     return image;
 }
 
 SkinButton::SkinButton(QWidget* parent, const QString& objectName, const QRect& geometry,
                        const QString& caption, int pixelSize)
-    : QAbstractButton(parent), labelButton_(true), pixelSize_(pixelSize) {
+    : QAbstractButton(parent), labelButton_(true) {
     setUp(objectName, geometry);
     setText(caption);
+    setFont(skin::captionFont(pixelSize, true));
 }
 
 void SkinButton::setUp(const QString& objectName, const QRect& geometry) {
+    installSkinAccessibility();
     setObjectName(objectName);
     setGeometry(geometry);
     setAttribute(Qt::WA_Hover);
@@ -39,7 +52,7 @@ void SkinButton::paintEvent(QPaintEvent*) {
     if (labelButton_) {
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setPen(isDown() || hover ? skin::highlightText() : skin::text());
-        p.setFont(skin::captionFont(pixelSize_, true));
+        p.setFont(font());
         p.drawText(rect(), Qt::AlignCenter, text());
         return;
     }

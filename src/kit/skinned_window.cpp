@@ -44,7 +44,8 @@ void SkinnedWindow::enterEvent(QEnterEvent* event) {
 
 void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
     emit pointerEntered();
-    if (event->button() == Qt::LeftButton) pressOffset_ = event->globalPosition().toPoint() - pos();
+    if (draggable_ && event->button() == Qt::LeftButton)
+        pressOffset_ = event->globalPosition().toPoint() - pos();
 }
 
 void SkinnedWindow::mouseMoveEvent(QMouseEvent* event) {

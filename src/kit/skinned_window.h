@@ -26,6 +26,10 @@ class SkinnedWindow : public QWidget {
     void applyRoundRegion(const RoundRect& shape);
     const std::optional<RoundRect>& roundRegion() const { return region_; }
 
+    // A window that only follows others is not dragged by its own surface.
+    void setDraggable(bool on) { draggable_ = on; }
+    bool isDraggable() const { return draggable_; }
+
   signals:
     void moved();           // the window's position changed
     void pointerEntered();  // the pointer moved over the window's own surface
@@ -41,6 +45,7 @@ class SkinnedWindow : public QWidget {
     std::optional<RoundRect> region_;
     std::optional<QPoint> pressOffset_;  // pointer position within the window at the press
     bool manualDrag_ = false;
+    bool draggable_ = true;
 };
 
 }  // namespace cenke

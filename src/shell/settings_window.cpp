@@ -1,5 +1,6 @@
 #include "settings_window.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -20,8 +21,11 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QS
     return l;
 }
 
+// Drawn at the highest ratio of the screens, so that it stays crisp on a scaled one.
 QPixmap bannerPicture(QSize size, const QString& text, int pixelSize, Qt::Alignment align) {
-    QPixmap pixmap(size);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -57,6 +61,7 @@ SettingsWindow::SettingsWindow()
     skin::decorationLine(this, "装饰线", 16, 232);
     auto* close = new SkinButton(this, QStringLiteral("关闭换算"), {218, 4, 8, 8},
                                  QStringLiteral("×"), skin::ButtonArt::Small);
+    close->setAccessibleName(QStringLiteral("关闭面板"));
     connect(close, &QAbstractButton::clicked, this, &SettingsWindow::closeClicked);
     label(this, "名称", {8, 24, 216, 45})
         ->setPixmap(bannerPicture({216, 45}, QStringLiteral("岑柯财务计算器"), 16, Qt::AlignLeft));

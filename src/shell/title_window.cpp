@@ -22,16 +22,18 @@ TitleWindow::TitleWindow() : SkinnedWindow(QStringLiteral("TitleWindow"), QSize(
         const char* name;
         int left;
         const char* caption;
+        const char* spokenName;
         void (TitleWindow::*signal)();
     };
     const Button buttons[] = {
-        {"最小", 194, "_", &TitleWindow::minimiseClicked},
-        {"还原", 206, "▫", &TitleWindow::compactClicked},
-        {"关闭计算器", 218, "×", &TitleWindow::closeClicked},
+        {"最小", 194, "_", "最小化", &TitleWindow::minimiseClicked},
+        {"还原", 206, "▫", "紧凑视图", &TitleWindow::compactClicked},
+        {"关闭计算器", 218, "×", "关闭", &TitleWindow::closeClicked},
     };
     for (const Button& b : buttons) {
         auto* button = new SkinButton(this, QString::fromUtf8(b.name), {b.left, 4, 8, 8},
                                       QString::fromUtf8(b.caption), skin::ButtonArt::Small);
+        button->setAccessibleName(QString::fromUtf8(b.spokenName));
         connect(button, &QAbstractButton::clicked, this, b.signal);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "display_window.h"
 #include "keypad_window.h"
+#include "native_window.h"
 #include "settings_window.h"
 #include "skin.h"
 #include "title_window.h"
@@ -82,6 +83,9 @@ WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWind
 
 WindowStack::~WindowStack() {
     removeTrayIcon();
+    // No handler runs any more: what the tray left behind goes now.
+    delete retiredTray_.data();
+    delete retiredMenu_.data();
 }
 
 StackVisibility WindowStack::visibility() const {
@@ -90,6 +94,8 @@ StackVisibility WindowStack::visibility() const {
 
 void WindowStack::attachSettings(SettingsWindow& settings) {
     settings_ = &settings;
+    // It moves only with the stack, by the follow rules.
+    settings.setDraggable(false);
     place(settings, cenke::followKeypad(currentGeometry()).settings, true);
 }
 
@@ -124,19 +130,27 @@ void WindowStack::focusKeyCapture() {
     keypad_.focusKeyCapture();
 }
 
+void WindowStack::bringBack(QWidget& window) {
+    // A window the window manager minimised comes back whole, and maps normal from now on.
+    if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    startNormalNextTime(window);
+    window.show();
+}
+
 void WindowStack::minimiseToTray() {
     hooks_.playWindowSound();
     if (trayAvailable()) {
         title_.hide();
         display_.hide();
         keypad_.hide();
-    } else {
+    } else if (hooks_.windowManagerAvailable && hooks_.windowManagerAvailable()) {
         // No notification area to come back from: minimise to the taskbar instead.
         title_.hide();
         display_.hide();
         minimisedToTaskbar_ = true;
         keypad_.showMinimized();
     }
+    // With neither, nothing could bring the windows back: the stack stays as it is.
     hooks_.refreshDisplay();
     focusKeyCapture();
 }
@@ -148,8 +162,8 @@ void WindowStack::toggleCompactView() {
         title_.hide();
         display_.setNormalPictures(false);
     } else {
-        keypad_.show();
-        title_.show();
+        bringBack(keypad_);
+        bringBack(title_);
         display_.setNormalPictures(true);
     }
     hooks_.refreshDisplay();
@@ -165,9 +179,9 @@ void WindowStack::trayClick() {
         keypad_.hide();
         if (settings_ != nullptr) settings_->hide();
     } else {
-        title_.show();
-        display_.show();
-        keypad_.show();
+        bringBack(title_);
+        bringBack(display_);
+        bringBack(keypad_);
     }
     hooks_.refreshDisplay();
     focusKeyCapture();
@@ -176,9 +190,9 @@ void WindowStack::trayClick() {
 
 void WindowStack::showCalculator() {
     hooks_.playWindowSound();
-    title_.show();
-    display_.show();
-    keypad_.show();
+    bringBack(title_);
+    bringBack(display_);
+    bringBack(keypad_);
     hooks_.refreshDisplay();
     focusKeyCapture();
 }
@@ -207,9 +221,13 @@ void WindowStack::createTrayIcon() {
 void WindowStack::removeTrayIcon() {
     if (tray_ == nullptr) return;
     tray_->hide();
-    delete tray_;
+    // This runs inside the menu's own "关闭计算器" action: the menu and the icon are freed once
+    // that handler has returned, never under it.
+    retiredTray_ = tray_;
+    retiredMenu_ = trayMenu_;
+    tray_->deleteLater();
+    trayMenu_->deleteLater();
     tray_ = nullptr;
-    delete trayMenu_;
     trayMenu_ = nullptr;
 }
 
@@ -218,8 +236,9 @@ bool WindowStack::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &keypad_ && event->type() == QEvent::WindowStateChange && minimisedToTaskbar_ &&
         !keypad_.isMinimized()) {
         minimisedToTaskbar_ = false;
-        title_.show();
-        display_.show();
+        startNormalNextTime(keypad_);
+        bringBack(title_);
+        bringBack(display_);
         hooks_.refreshDisplay();
     }
     return QObject::eventFilter(watched, event);

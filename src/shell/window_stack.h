@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
 #include <functional>
 
 #include "display_layout.h"
 #include "stack_geometry.h"
-
-class QMenu;
-class QSystemTrayIcon;
 
 namespace cenke {
 
@@ -29,6 +29,7 @@ class WindowStack : public QObject {
         std::function<void()> refreshDisplay;
         std::function<void()> exitProgram;
         std::function<bool()> notificationAreaAvailable;
+        std::function<bool()> windowManagerAvailable;  // one that can minimise and restore
     };
 
     WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title, Hooks hooks);
@@ -64,6 +65,7 @@ class WindowStack : public QObject {
 
   private:
     void focusKeyCapture();
+    void bringBack(QWidget& window);
     void applyGeometry(const StackGeometry& geometry, bool sizeSettings);
     StackGeometry currentGeometry() const;
 
@@ -77,6 +79,8 @@ class WindowStack : public QObject {
     bool minimisedToTaskbar_ = false;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;
+    QPointer<QSystemTrayIcon> retiredTray_;  // removed, freed once the event loop gets to it
+    QPointer<QMenu> retiredMenu_;
 };
 
 }  // namespace cenke

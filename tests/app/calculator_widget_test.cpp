@@ -1,19 +1,23 @@
 // The desktop calculator driven through its controls, on the offscreen platform.
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLibrary>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QUrl>
+#include <QWindow>
 
 #include "display_window.h"
 #include "key_tokens.h"
 #include "keypad_window.h"
 #include "message_dialog.h"
 #include "settings_window.h"
+#include "skin.h"
 #include "sound_player.h"
 #include "title_window.h"
 #include "widget_test_support.h"
@@ -29,6 +33,15 @@ class UrlRecorder : public QObject {
   public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
+
+QString accessibleText(QObject* object, QAccessible::Text which) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
+    return a != nullptr ? a->text(which) : QStringLiteral("<none>");
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 class CalculatorWidgetTest : public QObject {
     Q_OBJECT
@@ -395,6 +408,179 @@ class CalculatorWidgetTest : public QObject {
         QLibrary module(QStringLiteral(CENKE_BUILT_AUDIO_MODULE));
         QVERIFY2(module.load(), qPrintable(module.errorString()));
         QVERIFY(module.resolve(kOpenAudioOutputSymbol) != nullptr);
+    }
+
+    void closingFromTheTrayMenuFreesNothingUnderItsHandler() {
+        QMenu* menu = calc_->stack()->trayMenu();
+        QPointer<QMenu> menuAlive(menu);
+        QPointer<QSystemTrayIcon> iconAlive(calc_->stack()->trayIcon());
+        QAction* close = menu->actions().at(2);
+        menu->popup(QPoint(300, 300));
+        QTRY_VERIFY(menu->isVisible());
+        // Through the menu itself, as a click on the item: the menu is still running then.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(close).center());
+        QCOMPARE(sandbox_->exitCode, 0);
+        QVERIFY(calc_->stack()->trayIcon() == nullptr);
+        QVERIFY(menuAlive && iconAlive);
+        QVERIFY(!iconAlive->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(menuAlive.isNull());
+        QVERIFY(iconAlive.isNull());
+    }
+
+    void theSidePanelMovesOnlyWithTheStack() {
+        press("设置");
+        SettingsWindow* panel = calc_->settings();
+        QVERIFY(panel->isVisible());
+        const QPoint panelAt = panel->pos();
+        const QPointF grab(100, 200);
+        const QPointF grabOnScreen = panel->mapToGlobal(grab);
+        auto send = [&](QEvent::Type type, QPointF moved, Qt::MouseButtons buttons) {
+            const QPointF global = grabOnScreen + moved;
+            QMouseEvent event(type, panel->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(panel, &event);
+        };
+        send(QEvent::MouseButtonPress, {}, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step) {
+            send(QEvent::MouseMove, QPointF(15 * step, 10 * step), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        send(QEvent::MouseButtonRelease, QPointF(60, 40), Qt::NoButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(panel->pos(), panelAt);
+        calc_->stack()->setLeader(WindowStack::Leader::Keypad);
+        moveAndSettle(keypad(), keypad()->pos() + QPoint(-30, 20));
+        verifyStacked();
+    }
+
+    void theNumeratorTakesTheDisplaysDigitFace() {
+        auto* numerator = control(keypad(), "子");
+        QCOMPARE(numerator->font().family(), skin::lcdFont(8).family());
+        QCOMPARE(numerator->font().styleName(), skin::lcdFont(8).styleName());
+        QCOMPARE(control(keypad(), "舍入")->font().family(), skin::captionFont(10).family());
+    }
+
+    void withoutWindowManagerOrTrayMinimiseLeavesTheStack() {
+        sandbox_->trayAvailable = false;
+        sandbox_->windowManagerAvailable = false;
+        click(calc_->title(), "最小");
+        QVERIFY(keypad()->isVisible() && !keypad()->isMinimized());
+        QVERIFY(display()->isVisible());
+        QVERIFY(calc_->title()->isVisible());
+        QCOMPARE(keypad()->focusWidget(), keypad()->keyCapture());
+    }
+
+    void everyWayBackFromTheTaskbarBringsTheWholeStack() {
+        sandbox_->trayAvailable = false;
+        const std::vector<std::function<void()>> waysBack = {
+            [this] { keypad()->showNormal(); },  // restored from the taskbar
+            [this] { keypad()->windowHandle()->setWindowState(Qt::WindowNoState); },
+            [this] { calc_->stack()->showCalculator(); },
+            [this] { calc_->stack()->trayClick(); },
+        };
+        for (std::size_t i = 0; i < waysBack.size(); ++i) {
+            click(calc_->title(), "最小");
+            QVERIFY(keypad()->isMinimized());
+            waysBack[i]();
+            QTRY_VERIFY2(display()->isVisible(), qPrintable(QString::number(i)));
+            QVERIFY(!keypad()->isMinimized());
+            // Compact view and back: the keypad returns with the others.
+            calc_->stack()->toggleCompactView();
+            QVERIFY(keypad()->isHidden());
+            calc_->stack()->toggleCompactView();
+            QVERIFY2(keypad()->isVisible() && !keypad()->isMinimized(),
+                     qPrintable(QString::number(i)));
+            QVERIFY(calc_->title()->isVisible() && display()->isVisible());
+        }
+    }
+
+    void keyPicturesAreDrawnAtTheDevicePixelRatio() {
+        const QSize size(40, 40);
+        const QString caption = QStringLiteral("×");
+        const QPixmap sharp = skin::buttonImage(size, caption, skin::ButtonArt::Operator,
+                                                skin::ButtonState::Normal, 2.0);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        QCOMPARE(sharp.size(), QSize(80, 80));
+        const QImage doubled = skin::buttonImage(size, caption, skin::ButtonArt::Operator,
+                                                 skin::ButtonState::Normal, 1.0)
+                                   .toImage()
+                                   .scaled(80, 80, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) != doubled);
+    }
+
+    void everyKeyIsNamedInWordsForAScreenReader() {
+        for (const KeyInfo& key : kKeys) {
+            if (key.button.empty()) continue;
+            auto* button = keypad()->findChild<QAbstractButton*>(fromView(key.button));
+            QVERIFY(button != nullptr);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(a != nullptr);
+            QCOMPARE(a->role(), QAccessible::Button);
+            const QString name = a->text(QAccessible::Name);
+            QVERIFY2(name.startsWith(fromView(key.spokenName)), qPrintable(name));
+            for (const char* drawing : {"×", "·", "−", "/x", "÷", "√", "→", "+"}) {
+                QVERIFY2(!name.contains(QString::fromUtf8(drawing)), qPrintable(name));
+            }
+            QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(name));
+        }
+        const struct {
+            const char* control;
+            const char* name;
+        } named[] = {
+            {"乘", "乘"},
+            {"根", "平方根"},
+            {"母", "倒数"},
+            {"子", "分子 1–9：1"},
+            {"负", "正负号"},
+            {"退", "退格"},
+            {"加M", "记忆加"},
+            {"舍入", "舍入方式：5/4"},
+            {"点", "小数点"},
+            {"计算", "访问岑柯网站"},
+            {"按键声", "按键声音开关"},
+            {"kbx", "计算器键盘输入"},
+        };
+        for (const auto& n : named) {
+            QCOMPARE(accessibleText(control(keypad(), n.control), QAccessible::Name),
+                     QString::fromUtf8(n.name));
+        }
+        for (const auto& [button, name] :
+             {std::pair{"最小", "最小化"}, std::pair{"还原", "紧凑视图"},
+              std::pair{"关闭计算器", "关闭"}}) {
+            QCOMPARE(accessibleText(control(calc_->title(), button), QAccessible::Name),
+                     QString::fromUtf8(name));
+        }
+        QCOMPARE(accessibleText(control(calc_->settings(), "关闭换算"), QAccessible::Name),
+                 QStringLiteral("关闭面板"));
+        pressKeys("...");
+        QCOMPARE(accessibleText(control(keypad(), "位数"), QAccessible::Name),
+                 QStringLiteral("小数位数：0"));
+        // A screen reader presses a key through its action.
+        QAccessibleInterface* seven =
+            QAccessible::queryAccessibleInterface(control(keypad(), "柒"));
+        QVERIFY(seven->actionInterface() != nullptr);
+        seven->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shown(), QStringLiteral("7"));
+    }
+
+    void theDisplayReadsItsNumberAndAnnouncesEachChange() {
+        QObject* number = display()->number();
+        QCOMPARE(accessibleText(number, QAccessible::Value), QStringLiteral("0."));
+        QCOMPARE(accessibleText(number, QAccessible::Name), QStringLiteral("0."));
+        QVERIFY(!accessibleText(number, QAccessible::Description).isEmpty());
+        // The announcements go only to a listening screen reader, which the offscreen
+        // platform never has; the value they carry is the one read here.
+        pressKeys("7");
+        QCOMPARE(accessibleText(number, QAccessible::Value), QStringLiteral("7"));
+        pressKeys("+");
+        QVERIFY(
+            accessibleText(display()->symbol(), QAccessible::Name).contains(QStringLiteral("＋")));
+        pressKeys("5 0");
+        QCOMPARE(accessibleText(number, QAccessible::Value), QStringLiteral("50"));
+        QCOMPARE(accessibleText(number, QAccessible::Name), QStringLiteral("50"));
+        QVERIFY(!accessibleText(display()->hint(), QAccessible::Description).isEmpty());
     }
 
     void closeButtonEndsTheProgram() {

@@ -72,6 +72,7 @@ struct Sandbox {
     QTemporaryDir dir;
     int exitCode = -1;
     bool trayAvailable = true;
+    bool windowManagerAvailable = true;
     std::vector<ProcessEntry> processes;
     QString lockDirectory = dir.filePath(QStringLiteral("run"));
 
@@ -85,6 +86,7 @@ struct Sandbox {
         e.helpDirectory = dir.filePath(QStringLiteral("help"));
         e.lockDirectory = lockDirectory;
         e.notificationAreaAvailable = [this] { return trayAvailable; };
+        e.windowManagerAvailable = [this] { return windowManagerAvailable; };
         return e;
     }
 };
