@@ -72,6 +72,8 @@ struct Sandbox {
     bool trayAvailable = true;
     std::vector<ProcessEntry> processes;
     QString lockDirectory = dir.filePath(QStringLiteral("run"));
+    // Never the user's own settings file.
+    QString settingsPath = dir.filePath(QStringLiteral("config/cenke/cenke-calc.conf"));
 
     Calculator::Environment environment() {
         Calculator::Environment e;
@@ -83,6 +85,7 @@ struct Sandbox {
         e.helpDirectory = dir.filePath(QStringLiteral("help"));
         e.lockDirectory = lockDirectory;
         e.notificationAreaAvailable = [this] { return trayAvailable; };
+        e.settingsPath = settingsPath;
         return e;
     }
 };
