@@ -24,6 +24,10 @@ CaptureEdit::CaptureEdit(QWidget* parent) : QLineEdit(parent) {
     setReadOnly(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor(0, 40, 82));
+    colours.setColor(QPalette::Text, skin::text());
+    setPalette(colours);
 }
 
 void CaptureEdit::open(const QString& storedText) {

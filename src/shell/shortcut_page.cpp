@@ -119,7 +119,10 @@ ShortcutPage::ShortcutPage() {
     }
     list_->addTab(pages[0], QStringLiteral("功能键"));
     list_->addTab(pages[1], QStringLiteral("数字键"));
-    list_->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // The flip button chooses the list page: the rows need the list's full height, which a
+    // row of tabs would cut short.
+    list_->tabBar()->hide();
+    list_->setStyleSheet(QStringLiteral("QTabWidget::pane { border: 0px; }"));
 
     for (const shortcuts::ShortcutSlotInfo& s : kShortcutSlots) {
         const int row = s.slot;
