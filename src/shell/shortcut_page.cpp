@@ -103,7 +103,10 @@ const QColor& ShortcutPage::clashText() {
 
 ShortcutPage::ShortcutPage() {
     setObjectName(QStringLiteral("快捷方式页"));
+    // The page's own surface is the side panel's page control: the pointer there leaves the
+    // rows too.
     setMouseTracking(true);
+    installEventFilter(this);
 
     list_ = new QTabWidget(this);
     list_->setObjectName(QStringLiteral("快捷键选择夹"));

@@ -304,6 +304,12 @@ class KeyboardSettingsWidgetTest : public QObject {
         click(dialog(), "取消快捷设置");
         QApplication::sendEvent(page()->valueControl(8), &enter);
         QVERIFY(page()->isRowHighlighted(8));
+        QApplication::sendEvent(page(), &enter);  // the panel's page control
+        QVERIFY(!page()->isRowHighlighted(8));
+        QApplication::sendEvent(page()->valueControl(9), &enter);
+        QTest::mouseMove(calc_->settings(), QPoint(4, 40));  // the panel's own surface
+        QVERIFY(!page()->isRowHighlighted(9));
+        QCOMPARE(keypad()->focusWidget(), kbx());
     }
 
     void theCaptureDialogOpensForTheClickedRow() {
@@ -444,12 +450,15 @@ class KeyboardSettingsWidgetTest : public QObject {
     void theCaptureFieldKeepsTheToolkitsShortcutsAndMenus() {
         openShortcutList();
         openDialogFor(3);
-        QShortcut shortcut(QKeySequence(QStringLiteral("Ctrl+E")), dialog());
+        QShortcut shortcut(QKeySequence(QStringLiteral("Ctrl+F5")), dialog());
+        shortcut.setContext(Qt::ApplicationShortcut);
         QSignalSpy activated(&shortcut, &QShortcut::activated);
         dialog()->activateWindow();
-        QTest::keyClick(dialog()->captureEdit(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        QCOMPARE(QApplication::focusWidget(), dialog()->captureEdit());
+        QTest::keyClick(dialog()->captureEdit(), Qt::Key_F5, Qt::ControlModifier);
         QCOMPARE(activated.size(), 0);
-        QCOMPARE(dialog()->captureEdit()->text(), QStringLiteral("Ctrl ＋ E"));
+        QCOMPARE(dialog()->captureEdit()->text(), QStringLiteral("Ctrl ＋ F5"));
         QCOMPARE(dialog()->captureEdit()->contextMenuPolicy(), Qt::NoContextMenu);
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                dialog()->captureEdit()->mapToGlobal(QPoint(5, 5)));
