@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, worked from the keyboard with xdotool: the default shortcuts
 # reach the keys, the sound switch and the selectors are kept by the close button and by the
-# end of the desktop session (SIGTERM), and the next start finds them.
+# end of the desktop session (SIGTERM), and the next start finds them; a combination taken by
+# the capture dialog works once applied.
 set -euo pipefail
 exe=$(realpath "$1")
 
@@ -125,5 +126,37 @@ kill -TERM "$calc"
 wait_for_end SIGTERM
 expect_stored xiaoshudian sishewuru 5/4
 expect_stored xiaoshudian baoliuweishu 3
+
+# Fourth run: the capture dialog takes Ctrl+F5 for the backspace key (row 5 of the shortcut
+# page); once applied, Ctrl+F5 runs it and Back Space no longer does.
+start_calculator
+read -r settings_x settings_y <<< "$(windows_of "$calc" | awk '$2 == 232 && $3 == 365 {print $4, $5}')"
+[ -z "$settings_x" ] || fail "the side panel shows at start"
+click_at $((keypad_x + 159)) $((keypad_y + 18))   # 设置
+read -r settings_x settings_y <<< "$(windows_of "$calc" | awk '$2 == 232 && $3 == 365 {print $4, $5}')"
+[ -n "$settings_x" ] || fail "设置 did not open the side panel"
+page_x=$((settings_x + 9)) page_y=$((settings_y + 80))
+click_at $((page_x + 45)) $((page_y + 15))         # 设置快捷键
+click_at $((page_x + 166)) $((page_y + 73))        # the value control of row 5
+dialog=$(windows_of "$calc" | awk '$2 == 232 && $3 == 100')
+[ -n "$dialog" ] || fail "the capture dialog did not open"
+read -r dialog_id _ _ dialog_x dialog_y <<< "$dialog"
+xdotool windowfocus --sync "$dialog_id" 2>/dev/null || true
+keys ctrl+F5
+click_at $((dialog_x + 209)) $((dialog_y + 46))    # 确定快捷键
+[ -z "$(windows_of "$calc" | awk '$2 == 232 && $3 == 100')" ] || fail "OK left the dialog open"
+click_at $((page_x + 164)) $((page_y + 262))       # 保存快捷键设置
+xdotool windowfocus --sync "$keypad_id" 2>/dev/null || true
+keys Num_Lock 7 8 ctrl+F5
+number_picture captured
+keys Num_Lock 7
+number_picture seven_again
+same_picture captured seven_again || fail "Ctrl+F5 did not run the backspace key"
+keys 8 BackSpace
+number_picture backspace
+same_picture backspace seven_again && fail "Back Space still runs the backspace key"
+click_at $((title_x + 222)) $((title_y + 8))
+wait_for_end "the close button"
+expect_stored kuaijiejian tuiwei "Ctrl＋F5"
 
 echo "keyboard test: keys reach the calculator, settings kept across runs"
