@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -520,6 +521,7 @@ class KeyboardSettingsWidgetTest : public QObject {
         click(calc_->title(), "关闭计算器");
         QCOMPARE(sandbox_->exitCode, 0);
         QVERIFY(QFile::exists(sandbox_->settingsPath));
+        QCOMPARE(QSettings(sandbox_->settingsPath, QSettings::IniFormat).allKeys().size(), 36);
 
         restart();
         QCOMPARE(calc_->soundOn(), 1);
