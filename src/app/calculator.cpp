@@ -21,7 +21,9 @@
 #include "keypad_window.h"
 #include "message_dialog.h"
 #include "native_window.h"
+#include "settings_file.h"
 #include "settings_window.h"
+#include "shortcut_dialog.h"
 #include "sound_player.h"
 #include "title_window.h"
 #include "window_stack.h"
@@ -66,6 +68,7 @@ Calculator::Environment Calculator::systemEnvironment() {
         e.lockDirectory = QDir::temp().filePath(QStringLiteral("cenke-%1").arg(::getuid()));
     e.notificationAreaAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     e.windowManagerAvailable = [] { return windowManagerRunning(); };
+    e.settingsPath = keyboard::SettingsFile::defaultPath();
     return e;
 }
 
@@ -111,6 +114,12 @@ bool Calculator::start() {
     connect(keypad_.get(), &KeypadWindow::webPageClicked, this, &Calculator::openWebPage);
     connect(title_.get(), &TitleWindow::closeClicked, this, &Calculator::closeCalculator);
     connect(keypad_.get(), &KeypadWindow::closeRequested, this, &Calculator::closeCalculator);
+    // A desktop session that ends asks for the user's data first: keep it as the close
+    // button does. The session then ends the program (SIGTERM runs endSession).
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { saveSettings(); });
+
+    loadSettings();
+    installKeyDispatch();
 
     // The help file is written once the windows are up, so that it does not delay them.
     QTimer::singleShot(0, this, &Calculator::writeHelpFile);
@@ -159,6 +168,7 @@ SettingsWindow* Calculator::settings() {
         settings_->applyRoundRegion({0, 0, 233, 366, 13, 13});
         connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
         connectConverter();
+        connectShortcutPage();
         stack_->attachSettings(*settings_);
     }
     return settings_.get();
@@ -220,6 +230,7 @@ void Calculator::toggleSound() {
 }
 
 void Calculator::showSidePanelPage(int page) {
+    closeShortcutDialog();
     playIfOn(KeySound::Window);
     settings();
     if (settings_->isHidden()) {
@@ -244,6 +255,7 @@ void Calculator::aboutButton() {
 }
 
 void Calculator::closeSidePanel() {
+    closeShortcutDialog();
     playIfOn(KeySound::Window);
     if (settings_) settings_->hide();
 }
@@ -282,7 +294,8 @@ void Calculator::openWebPage() {
 }
 
 void Calculator::closeCalculator() {
-    // The settings store saves here once it exists; until then there is nothing to keep.
+    // A failed save has been reported; the program still ends as asked.
+    saveSettings();
     exitProgram();
 }
 

@@ -19,6 +19,7 @@ class TitleWindow;
 class SettingsWindow;
 class WindowStack;
 class SoundPlayer;
+class ShortcutDialog;
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
 // runs the start-up in its fixed order and every key through the key-button handler.
@@ -36,6 +37,7 @@ class Calculator : public QObject {
         QString lockDirectory;          // where the one-copy-per-user lock file lives
         std::function<bool()> notificationAreaAvailable;
         std::function<bool()> windowManagerAvailable;  // one that can minimise and restore
+        QString settingsPath;  // the settings file; empty: nothing is loaded or saved
     };
     static Environment systemEnvironment();
 
@@ -64,6 +66,23 @@ class Calculator : public QObject {
     void pickUnit(int firstTag, int lastTag, int clickedTag);
     void refreshConversion();  // draws both rows and their unit names as the session holds them
 
+    // The keyboard and the settings (calculator_keyboard.cpp, calculator_settings.cpp).
+    // A key pressed in one of the calculator's windows, as Windows codes it: runs the keys
+    // its shortcut binds, then gives the focus back to the key-capture button.
+    void dispatchShortcut(int keyCode, int modifiers);
+    void loadSettings();      // the saved settings, or the defaults when none were saved
+    bool saveSettings();      // false (after one line on standard error) when the write failed
+    void openShortcutPage();  // `设置快捷键` of the side panel's options page
+    void openShortcutDialog(int slot);  // a click on a value control of the shortcut page
+    void confirmShortcut();             // OK of the capture dialog
+    void cancelShortcut(bool closeButton);
+    void applyShortcuts();           // `保存快捷键设置`
+    void restoreDefaultShortcuts();  // `默认快捷键设置`
+    void flipShortcutList();         // `翻快捷键`
+    void closeShortcutDialog();      // before the side panel hides or changes its page
+    ShortcutDialog* shortcutDialog() const { return shortcutDialog_.get(); }
+    int editedSlot() const { return editedSlot_; }
+
     const Session& session() const { return session_; }
     const CalcState& state() const { return session_.state(); }
     int soundOn() const { return session_.soundOn() ? 1 : 0; }
@@ -73,6 +92,7 @@ class Calculator : public QObject {
     DisplayWindow* display() const { return display_.get(); }
     TitleWindow* title() const { return title_.get(); }
     SettingsWindow* settings();
+    SettingsWindow* settingsIfMade() const { return settings_.get(); }
     WindowStack* stack() const { return stack_.get(); }
     SoundPlayer* sounds() const { return sounds_.get(); }
 
@@ -80,6 +100,9 @@ class Calculator : public QObject {
     void playIfOn(KeySound sound);
     void drawLabels(LabelSet changed);
     void connectConverter();
+    void connectShortcutPage();
+    void installKeyDispatch();
+    void showShortcutTexts();
     void showSidePanelPage(int page);
     void placeWindows();
     void writeHelpFile();
@@ -96,6 +119,9 @@ class Calculator : public QObject {
     std::unique_ptr<TitleWindow> title_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<WindowStack> stack_;
+    std::unique_ptr<ShortcutDialog> shortcutDialog_;
+    std::unique_ptr<QObject> keyDispatch_;  // hands the windows' key presses to the dispatch
+    int editedSlot_ = 0;
 };
 
 }  // namespace cenke

@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "rounding.h"
+#include "shortcut_dispatch.h"
 
 namespace cenke {
 
@@ -38,6 +39,45 @@ void Session::setSelectorCaptions(std::string_view rounding, std::string_view de
         state_.roundingMode = code;
     if (const std::string code = decimalCodeForCaption(decimals); !code.empty())
         state_.decimalSetting = code;
+}
+
+void Session::setShortcutText(int slot, std::string text) {
+    if (slot < 1 || slot > shortcuts::kSlotCount) return;
+    shortcuts_.texts[static_cast<std::size_t>(slot - 1)] = std::move(text);
+}
+
+void Session::applyShortcutTexts() {
+    shortcuts::parseShortcutTexts(shortcuts_, 1, shortcuts::kSlotCount);
+}
+
+void Session::applyDefaultShortcuts() {
+    shortcuts::applyDefaultShortcuts(shortcuts_);
+}
+
+std::vector<const shortcuts::ShortcutSlotInfo*> Session::shortcutsFor(int keyCode,
+                                                                      int modifiers) const {
+    return shortcuts::dispatchShortcut(shortcuts_, keyCode, modifiers);
+}
+
+LabelSet Session::applySettings(const shortcuts::LoadedSettings& loaded) {
+    soundOn_ = loaded.soundOn;
+    LabelSet changed =
+        setLabel(&Labels::roundingCaption, kRoundingCaption, loaded.roundingCaption) |
+        setLabel(&Labels::decimalCaption, kDecimalCaption, loaded.decimalCaption);
+    // An unlisted caption is shown as read and leaves the engine's code as it is.
+    if (loaded.roundingMode) state_.roundingMode = *loaded.roundingMode;
+    if (loaded.decimalSetting) state_.decimalSetting = *loaded.decimalSetting;
+    shortcuts_ = loaded.shortcuts;
+    return changed;
+}
+
+shortcuts::SettingsSnapshot Session::settingsSnapshot() const {
+    shortcuts::SettingsSnapshot snapshot;
+    snapshot.soundOn = soundOn_;
+    snapshot.roundingCaption = labels_.roundingCaption;
+    snapshot.decimalCaption = labels_.decimalCaption;
+    snapshot.shortcutTexts = shortcuts_.texts;
+    return snapshot;
 }
 
 std::optional<KeySound> Session::soundFor(std::string_view key) const {

@@ -3,10 +3,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc_state.h"
 #include "key_button.h"
 #include "messages.h"
+#include "settings_store.h"
+#include "shortcut_slots.h"
+#include "shortcut_table.h"
 #include "tape_model.h"
 #include "unit_converter.h"
 
@@ -61,6 +65,22 @@ class Session {
     // As a settings load does: shows the captions and sets the codes behind the ones it knows.
     void setSelectorCaptions(std::string_view rounding, std::string_view decimals);
 
+    // The shortcuts of the 32 keys: the texts the shortcut page shows and the settings save,
+    // with the codes and masks the keyboard runs on. An edited text takes effect only when
+    // the texts are applied (or at the next start), so the old combination works until then.
+    const shortcuts::ShortcutTable& shortcuts() const { return shortcuts_; }
+    void setShortcutText(int slot, std::string text);
+    void applyShortcutTexts();
+    void applyDefaultShortcuts();
+    // The slots a key press runs, in the order to run them.
+    std::vector<const shortcuts::ShortcutSlotInfo*> shortcutsFor(int keyCode, int modifiers) const;
+
+    // The settings a start-up load found (or the defaults): sound switch, selector captions
+    // with the codes behind them, and the shortcuts. Returns the labels that changed.
+    LabelSet applySettings(const shortcuts::LoadedSettings& loaded);
+    // What a save writes: the settings as the windows show them now.
+    shortcuts::SettingsSnapshot settingsSnapshot() const;
+
     // The sound a key press plays now: none when sounds are off or the text is no key.
     std::optional<KeySound> soundFor(std::string_view key) const;
 
@@ -96,6 +116,7 @@ class Session {
     conversion::UnitConverter converter_;
     tape::TapeModel tape_;
     bool soundOn_ = false;
+    shortcuts::ShortcutTable shortcuts_;
 };
 
 }  // namespace cenke

@@ -7,6 +7,7 @@
 
 #include "build_settings.h"
 #include "conversion_page.h"
+#include "shortcut_page.h"
 #include "skin.h"
 #include "skin_button.h"
 
@@ -73,9 +74,8 @@ SettingsWindow::SettingsWindow()
     pages_->setGeometry(8, 79, 216, 276);
     pages_->addTab(informationPage(), QStringLiteral("关于我们"));
     pages_->addTab(optionsPage(), QStringLiteral("设置项目"));
-    pages_->addTab(
-        placeholderPage(QStringLiteral("快捷方式页"), QStringLiteral("键盘快捷键的设置即将推出。")),
-        QStringLiteral("快捷方式"));
+    shortcutPage_ = new cenke::ShortcutPage;
+    pages_->addTab(shortcutPage_, QStringLiteral("快捷方式"));
     conversionPage_ = new cenke::ConversionPage;
     pages_->addTab(conversionPage_, QStringLiteral("单位换算"));
     // The pages are chosen by the panel's own buttons; the converter's lists need the full
@@ -141,15 +141,6 @@ QWidget* SettingsWindow::optionsPage() {
         choosePage(ConversionPage);
         emit conversionClicked();
     });
-    return page;
-}
-
-QWidget* SettingsWindow::placeholderPage(const QString& objectName, const QString& text) {
-    auto* page = new QWidget;
-    page->setObjectName(objectName);
-    auto* note = new QLabel(text, page);
-    note->setGeometry(8, 8, 190, 40);
-    note->setWordWrap(true);
     return page;
 }
 

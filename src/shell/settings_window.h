@@ -8,6 +8,7 @@
 namespace cenke {
 
 class ConversionPage;
+class ShortcutPage;
 
 // The side panel right of the stack: information, settings options, shortcut list and unit
 // converter, one page each.
@@ -25,6 +26,7 @@ class SettingsWindow : public SkinnedWindow {
 
     static QString titleFor(int page);  // the title text that choosing the page sets
     cenke::ConversionPage* conversionPage() const { return conversionPage_; }
+    cenke::ShortcutPage* shortcutPage() const { return shortcutPage_; }
 
   signals:
     void closeClicked();
@@ -36,11 +38,11 @@ class SettingsWindow : public SkinnedWindow {
   private:
     QWidget* informationPage();
     QWidget* optionsPage();
-    static QWidget* placeholderPage(const QString& objectName, const QString& text);
 
     QLabel* title_;
     QTabWidget* pages_;
     cenke::ConversionPage* conversionPage_;
+    cenke::ShortcutPage* shortcutPage_;
 };
 
 }  // namespace cenke

@@ -75,6 +75,8 @@ struct Sandbox {
     bool windowManagerAvailable = true;
     std::vector<ProcessEntry> processes;
     QString lockDirectory = dir.filePath(QStringLiteral("run"));
+    // Never the user's own settings file.
+    QString settingsPath = dir.filePath(QStringLiteral("config/cenke/cenke-calc.conf"));
 
     Calculator::Environment environment() {
         Calculator::Environment e;
@@ -87,6 +89,7 @@ struct Sandbox {
         e.lockDirectory = lockDirectory;
         e.notificationAreaAvailable = [this] { return trayAvailable; };
         e.windowManagerAvailable = [this] { return windowManagerAvailable; };
+        e.settingsPath = settingsPath;
         return e;
     }
 };

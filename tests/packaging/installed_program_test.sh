@@ -54,7 +54,9 @@ keypad_of() {  # pid: prints "id x y" of the 232x295 keypad once the three windo
 check_program() {  # program, module it must load
   local exe=$1 module id x y loaded=""
   module=$(realpath "$2")
-  "$exe" > "$work/calc.log" 2>&1 &
+  # Each copy starts as on a first run, sounds off: the settings the other kept at its end
+  # would have the 按键声 click switch them off.
+  XDG_CONFIG_HOME="$work/config-$(basename "$exe")" "$exe" > "$work/calc.log" 2>&1 &
   calc=$!
   read -r id x y <<< "$(keypad_of "$calc")" || { cat "$work/calc.log"; fail "$exe: no windows"; }
 

@@ -1,0 +1,70 @@
+// The keyboard: a key pressed in any of the calculator's windows runs the keys its shortcut
+// binds, as if the hidden key-capture button held the focus.
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "calculator.h"
+#include "display_window.h"
+#include "key_event_codes.h"
+#include "keypad_window.h"
+#include "settings_window.h"
+#include "title_window.h"
+
+namespace cenke {
+
+namespace {
+
+// Watches the application's key presses and takes those sent to a widget of the calculator's
+// own windows (caption strip, display, keypad, side panel). The capture dialog and the
+// toolkit's own windows (menus, message boxes) keep theirs.
+class KeyDispatchFilter final : public QObject {
+  public:
+    explicit KeyDispatchFilter(Calculator& calculator) : calculator_(calculator) {
+        qApp->installEventFilter(this);
+    }
+    ~KeyDispatchFilter() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        if (!isCalculatorWindow(static_cast<QWidget*>(watched)->window())) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A held key repeats: each repeat runs its key again.
+        const keyboard::WindowsKeyPress press = keyboard::windowsKeyPress(
+            key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+            key->modifiers().testFlag(Qt::KeypadModifier));
+        calculator_.dispatchShortcut(press.code, press.modifiers);
+        event->accept();
+        return true;
+    }
+
+  private:
+    bool isCalculatorWindow(const QWidget* window) const {
+        return window == calculator_.keypad() || window == calculator_.display() ||
+               window == calculator_.title() ||
+               (window != nullptr && window == calculator_.settingsIfMade());
+    }
+
+    Calculator& calculator_;
+};
+
+}  // namespace
+
+void Calculator::installKeyDispatch() {
+    keyDispatch_ = std::make_unique<KeyDispatchFilter>(*this);
+}
+
+void Calculator::dispatchShortcut(int keyCode, int modifiers) {
+    // The slots are looked up before any key runs: a key's own dialog must not change them.
+    for (const shortcuts::ShortcutSlotInfo* slot : session_.shortcutsFor(keyCode, modifiers)) {
+        if (slot->action == shortcuts::SlotAction::Help) {
+            openHelp();
+        } else {
+            pressButton(
+                QString::fromUtf8(slot->key.data(), static_cast<qsizetype>(slot->key.size())));
+        }
+    }
+    keypad_->focusKeyCapture();
+}
+
+}  // namespace cenke
