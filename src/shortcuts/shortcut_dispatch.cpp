@@ -6,7 +6,7 @@ namespace cenke::shortcuts {
 
 DispatchGroup dispatchGroupOf(int slot) {
     for (const DispatchGroupSlots& g : kDispatchGroups) {
-        if (std::ranges::find(g.slots, slot) != g.slots.end()) return g.group;
+        if (std::ranges::find(g.slotOrder, slot) != g.slotOrder.end()) return g.group;
     }
     return DispatchGroup::Functions;
 }
@@ -14,7 +14,7 @@ DispatchGroup dispatchGroupOf(int slot) {
 int decidingSlot(const ShortcutTable& table, DispatchGroup group, int keyCode) {
     for (const DispatchGroupSlots& g : kDispatchGroups) {
         if (g.group != group) continue;
-        for (int slot : g.slots) {
+        for (int slot : g.slotOrder) {
             if (table.keyCodes[static_cast<std::size_t>(slot - 1)] == keyCode) return slot;
         }
     }

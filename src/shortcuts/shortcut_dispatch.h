@@ -13,7 +13,7 @@ enum class DispatchGroup { Digits, Point, Operators, Functions };
 
 struct DispatchGroupSlots {
     DispatchGroup group;
-    std::span<const int> slots;  // in the order they are examined
+    std::span<const int> slotOrder;  // in the order they are examined
 };
 
 inline constexpr std::array<int, 10> kDigitSlots{22, 23, 24, 25, 26, 27, 28, 29, 30, 31};

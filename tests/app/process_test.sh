@@ -18,7 +18,8 @@ visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l;
 # prints the calculator's pid.
 settle() {  # pid pid
   local i a b
-  for i in $(seq 1 200); do
+  # Generous: on a loaded machine a copy may take seconds to show its windows.
+  for i in $(seq 1 600); do
     a=$(visible_windows "$1"); b=$(visible_windows "$2")
     if [ "$a" -ge 3 ] && [ "$b" -eq 1 ]; then echo "$1"; return 0; fi
     if [ "$b" -ge 3 ] && [ "$a" -eq 1 ]; then echo "$2"; return 0; fi

@@ -105,7 +105,7 @@ TEST(DispatchShortcut, AnEditedTextWaitsForTheNextParse) {
 TEST(DispatchGroups, CoverEverySlotOnce) {
     int seen[kSlotCount + 1] = {};
     for (const DispatchGroupSlots& g : kDispatchGroups) {
-        for (int slot : g.slots) {
+        for (int slot : g.slotOrder) {
             ++seen[slot];
             EXPECT_EQ(dispatchGroupOf(slot), g.group);
         }
