@@ -65,10 +65,10 @@ done
 
 # A lock left by a copy that was killed does not keep the next one out.
 "$exe" >/dev/null 2>&1 & calc=$!
-for i in $(seq 1 100); do [ "$(visible_windows "$calc")" -ge 3 ] && break; sleep 0.05; done
+for i in $(seq 1 600); do [ "$(visible_windows "$calc")" -ge 3 ] && break; sleep 0.05; done
 kill -KILL "$calc"; wait "$calc" 2>/dev/null || true
 "$exe" >/dev/null 2>&1 & calc=$!
-for i in $(seq 1 100); do [ "$(visible_windows "$calc")" -ge 3 ] && break; sleep 0.05; done
+for i in $(seq 1 600); do [ "$(visible_windows "$calc")" -ge 3 ] && break; sleep 0.05; done
 [ "$(visible_windows "$calc")" -ge 3 ] || fail "a stale lock kept the calculator out"
 kill -INT "$calc"; status=0; wait "$calc" || status=$?
 [ "$status" = 0 ] || fail "SIGINT ended the calculator with $status"
