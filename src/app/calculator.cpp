@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
@@ -22,6 +23,8 @@
 #include "message_dialog.h"
 #include "settings_window.h"
 #include "sound_player.h"
+#include "tape_store.h"
+#include "tape_window.h"
 #include "title_window.h"
 #include "window_stack.h"
 
@@ -64,6 +67,7 @@ Calculator::Environment Calculator::systemEnvironment() {
     if (e.lockDirectory.isEmpty())
         e.lockDirectory = QDir::temp().filePath(QStringLiteral("cenke-%1").arg(::getuid()));
     e.notificationAreaAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    e.tapeDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return e;
 }
 
@@ -109,8 +113,12 @@ bool Calculator::start() {
     connect(title_.get(), &TitleWindow::closeClicked, this, &Calculator::closeCalculator);
     connect(keypad_.get(), &KeypadWindow::closeRequested, this, &Calculator::closeCalculator);
 
-    // The help file is written once the windows are up, so that it does not delay them.
+    connectTape();
+
+    // The help file is written once the windows are up, so that it does not delay them; so
+    // is the tape read, however long it has grown.
     QTimer::singleShot(0, this, &Calculator::writeHelpFile);
+    QTimer::singleShot(0, this, &Calculator::openTapeStore);
     keypad_->activateWindow();
     keypad_->focusKeyCapture();
     return true;

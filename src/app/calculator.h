@@ -11,6 +11,9 @@
 #include "session.h"
 #include "single_instance.h"
 
+class QKeyEvent;
+class QMenu;
+
 namespace cenke {
 
 class KeypadWindow;
@@ -19,6 +22,11 @@ class TitleWindow;
 class SettingsWindow;
 class WindowStack;
 class SoundPlayer;
+class TapeWindow;
+namespace tape {
+class TapeStore;
+struct TapeLine;
+}  // namespace tape
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
 // runs the start-up in its fixed order and every key through the key-button handler.
@@ -35,6 +43,7 @@ class Calculator : public QObject {
         QString helpDirectory;          // where the help file is written
         QString lockDirectory;          // where the one-copy-per-user lock file lives
         std::function<bool()> notificationAreaAvailable;
+        QString tapeDirectory;  // where the tape file lives; empty: the tape is not kept
     };
     static Environment systemEnvironment();
 
@@ -63,6 +72,19 @@ class Calculator : public QObject {
     void pickUnit(int firstTag, int lastTag, int clickedTag);
     void refreshConversion();  // draws both rows and their unit names as the session holds them
 
+    // The paper tape and the clipboard (calculator_tape.cpp).
+    void toggleTape();     // the keypad's 纸带 key and Ctrl+T
+    void openTapeStore();  // loads the tape's newest lines; done once, after the windows map
+    void clearTape();      // asks first, then empties the window and the file
+    void copyNumber();     // the display's number to the clipboard, without group marks
+    bool pasteNumber();    // a number from the clipboard, typed key by key; false if refused
+    QMenu* displayMenu();  // the display's context menu: copy and paste
+    // Ctrl+T, Ctrl+Insert and Shift+Insert, for a key that no shortcut slot took. True when the
+    // key was one of them.
+    bool handleUnboundKey(const QKeyEvent* event);
+    TapeWindow* tapeWindow() const { return tapeWindow_.get(); }
+    tape::TapeStore* tapeStore() const { return tapeStore_.get(); }
+
     const Session& session() const { return session_; }
     const CalcState& state() const { return session_.state(); }
     int soundOn() const { return session_.soundOn() ? 1 : 0; }
@@ -83,6 +105,9 @@ class Calculator : public QObject {
     void placeWindows();
     void writeHelpFile();
     bool anotherCopyHoldsTheCalculator();
+    void connectTape();
+    void keepTapeLine(const tape::TapeLine& line);
+    void reportTapeFailure();
 
     Environment environment_;
     Session session_;
@@ -95,6 +120,11 @@ class Calculator : public QObject {
     std::unique_ptr<TitleWindow> title_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<WindowStack> stack_;
+    std::unique_ptr<tape::TapeStore> tapeStore_;
+    std::unique_ptr<TapeWindow> tapeWindow_;
+    std::unique_ptr<QObject> tapeEvents_;  // unbound keys, and the tape hiding with the stack
+    std::unique_ptr<QMenu> displayMenu_;
+    bool tapeFailureReported_ = false;
 };
 
 }  // namespace cenke

@@ -83,8 +83,12 @@ struct Sandbox {
         e.helpDirectory = dir.filePath(QStringLiteral("help"));
         e.lockDirectory = lockDirectory;
         e.notificationAreaAvailable = [this] { return trayAvailable; };
+        e.tapeDirectory = tapeDirectory();
         return e;
     }
+
+    QString tapeDirectory() const { return dir.filePath(QStringLiteral("data")); }
+    QString tapeFile() const { return dir.filePath(QStringLiteral("data/tape.txt")); }
 };
 
 template <typename T = QAbstractButton>
