@@ -1,15 +1,18 @@
 // Keys per second through the session, as the desktop presses them: without a tape file, and
-// with every printed tape line appended to a TapeStore by the tape's listener.
+// with every printed tape line going to the tape file.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "session.h"
 #include "tape_store.h"
+#include "tape_writer.h"
 
 namespace {
 
@@ -43,22 +46,34 @@ std::vector<std::string> officeKeys(std::size_t count) {
     return keys;
 }
 
-// Arg 0: no tape file; 1: each line appended (write(2) only); 2: appended and fdatasync'd, as
-// the desktop program does.
+enum class TapeFile { None, AppendedInTheKeyPath, TapeWriter };
+
+// Arg 0: no tape file; 1: each line appended by the listener itself (write(2) only, no
+// flush); 2: each line handed to a TapeWriter, which writes and flushes on its own thread, as
+// the desktop program does. drain_ms: how long the writer needed after the last key to have
+// every line on disk.
 void BM_SessionKeys(benchmark::State& state) {
+    const auto mode = static_cast<TapeFile>(state.range(0));
     const std::vector<std::string> keys = officeKeys(20000);
     ScratchDirectory dir;
     cenke::tape::TapeStoreOptions options;
-    options.syncEachLine = state.range(0) == 2;
+    options.syncEachLine = false;
     options.maxLines = 100000000;
     options.notice = [](const std::string&) {};
-    cenke::tape::TapeStore store(dir.path(), options);
+    auto store = std::make_unique<cenke::tape::TapeStore>(dir.path(), options);
+    store->open(0);
     cenke::Session session;
     std::size_t lines = 0;
-    if (state.range(0) != 0) {
-        store.open(0);
+    std::unique_ptr<cenke::tape::TapeWriter> writer;
+    if (mode == TapeFile::AppendedInTheKeyPath) {
         session.tape().setListener([&](const cenke::tape::TapeLine& line) {
-            store.append(line);
+            store->append(line);
+            ++lines;
+        });
+    } else if (mode == TapeFile::TapeWriter) {
+        writer = std::make_unique<cenke::tape::TapeWriter>(std::move(store));
+        session.tape().setListener([&](const cenke::tape::TapeLine& line) {
+            writer->append(line);
             ++lines;
         });
     }
@@ -72,8 +87,15 @@ void BM_SessionKeys(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pressed), benchmark::Counter::kIsRate);
     state.counters["lines_per_key"] =
         static_cast<double>(lines) / static_cast<double>(pressed == 0 ? 1 : pressed);
+    if (writer) {
+        const auto start = std::chrono::steady_clock::now();
+        writer->flush();
+        state.counters["drain_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
 }
-BENCHMARK(BM_SessionKeys)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SessionKeys)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

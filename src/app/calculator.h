@@ -24,7 +24,7 @@ class WindowStack;
 class SoundPlayer;
 class TapeWindow;
 namespace tape {
-class TapeStore;
+class TapeWriter;
 struct TapeLine;
 }  // namespace tape
 
@@ -83,7 +83,7 @@ class Calculator : public QObject {
     // key was one of them.
     bool handleUnboundKey(const QKeyEvent* event);
     TapeWindow* tapeWindow() const { return tapeWindow_.get(); }
-    tape::TapeStore* tapeStore() const { return tapeStore_.get(); }
+    tape::TapeWriter* tapeWriter() const { return tapeWriter_.get(); }
 
     const Session& session() const { return session_; }
     const CalcState& state() const { return session_.state(); }
@@ -107,7 +107,7 @@ class Calculator : public QObject {
     bool anotherCopyHoldsTheCalculator();
     void connectTape();
     void keepTapeLine(const tape::TapeLine& line);
-    void reportTapeFailure();
+    void reportTapeFailure(const QString& error);
 
     Environment environment_;
     Session session_;
@@ -120,7 +120,7 @@ class Calculator : public QObject {
     std::unique_ptr<TitleWindow> title_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<WindowStack> stack_;
-    std::unique_ptr<tape::TapeStore> tapeStore_;
+    std::unique_ptr<tape::TapeWriter> tapeWriter_;
     std::unique_ptr<TapeWindow> tapeWindow_;
     std::unique_ptr<QObject> tapeEvents_;  // unbound keys, and the tape hiding with the stack
     std::unique_ptr<QMenu> displayMenu_;

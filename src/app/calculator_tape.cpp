@@ -15,6 +15,7 @@
 #include "message_dialog.h"
 #include "tape_store.h"
 #include "tape_window.h"
+#include "tape_writer.h"
 #include "title_window.h"
 #include "window_stack.h"
 
@@ -75,29 +76,34 @@ void Calculator::connectTape() {
 }
 
 void Calculator::openTapeStore() {
-    if (tapeStore_ || environment_.tapeDirectory.isEmpty()) return;
-    tapeStore_ = std::make_unique<tape::TapeStore>(environment_.tapeDirectory.toStdString());
-    // Only the lines the window can show are read now; the rest of the file is checked at
-    // the first line appended.
-    session_.tape().restore(tapeStore_->open(TapeWindow::kShownLines));
+    if (tapeWriter_ || environment_.tapeDirectory.isEmpty()) return;
+    tape::TapeStoreOptions options;
+    options.syncEachLine = false;  // the writer flushes each batch of lines
+    auto store =
+        std::make_unique<tape::TapeStore>(environment_.tapeDirectory.toStdString(), options);
+    // Only the lines the window can show are read now; the writer checks the rest of the file
+    // before its first line, off the keys' path.
+    session_.tape().restore(store->open(TapeWindow::kShownLines));
     if (tapeWindow_) tapeWindow_->showLines(session_.tape().lines());
+    tapeWriter_ =
+        std::make_unique<tape::TapeWriter>(std::move(store), [this](const std::string& error) {
+            QMetaObject::invokeMethod(
+                this, [this, why = qt(error)] { reportTapeFailure(why); }, Qt::QueuedConnection);
+        });
 }
 
 void Calculator::keepTapeLine(const tape::TapeLine& line) {
     openTapeStore();  // a key pressed before the first turn of the event loop
-    if (tapeStore_ && !tapeStore_->append(line)) reportTapeFailure();
+    if (tapeWriter_) tapeWriter_->append(line);
     if (tapeWindow_) tapeWindow_->appendLine(line);
 }
 
-void Calculator::reportTapeFailure() {
+void Calculator::reportTapeFailure(const QString& error) {
     // Told once a run: the calculator goes on, and the window still shows the lines.
     if (tapeFailureReported_) return;
     tapeFailureReported_ = true;
-    const QString why = qt(tapeStore_->lastError());
-    QTimer::singleShot(0, this, [why] {
-        showNotice(QStringLiteral("提示信息！"), QStringLiteral("纸带文件无法写入！\r\n\r\n") + why,
-                   2);
-    });
+    showNotice(QStringLiteral("提示信息！"), QStringLiteral("纸带文件无法写入！\r\n\r\n") + error,
+               2);
 }
 
 void Calculator::toggleTape() {
@@ -130,8 +136,8 @@ void Calculator::clearTape() {
     session_.tape().clear();
     if (tapeWindow_) tapeWindow_->clearLines();
     if (!environment_.tapeDirectory.isEmpty()) {
-        const bool wasOpen = tapeStore_ != nullptr;
-        tapeStore_.reset();
+        const bool wasOpen = tapeWriter_ != nullptr;
+        tapeWriter_.reset();  // every line queued is written first
         // A fresh file begins; the cleared lines stay beside it as "<name>.cleared" until the
         // next clear, so that a clear made by mistake can still be undone by hand.
         const tape::TapeStore names(environment_.tapeDirectory.toStdString());

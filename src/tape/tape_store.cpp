@@ -297,6 +297,8 @@ std::vector<TapeLine> TapeStore::open(std::size_t newest) {
 }
 
 bool TapeStore::rotate() {
+    // The full file keeps its newest lines as "<name>.1": they reach the disk before it moves.
+    if (!options_.syncEachLine && !sync()) return false;
     closeFile();
     if (::rename(filePath().c_str(), rotatedPath().c_str()) != 0) {
         fail("cannot move " + filePath().string() + " to " + rotatedPath().string() + ": " +
@@ -343,6 +345,15 @@ bool TapeStore::append(const TapeLine& line) {
     ++lineCount_;
     size_ += text.size();
     lastError_.clear();
+    return true;
+}
+
+bool TapeStore::sync() {
+    if (fd_ < 0) return true;
+    if (::fdatasync(fd_) != 0) {
+        fail("cannot flush " + filePath().string() + ": " + errnoText(errno));
+        return false;
+    }
     return true;
 }
 

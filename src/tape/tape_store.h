@@ -57,6 +57,10 @@ class TapeStore {
     // written; lastError() then tells why and a notice has been given.
     bool append(const TapeLine& line);
 
+    // Flushes the lines appended so far to the disk (for a store without syncEachLine, which
+    // flushes a batch of lines at once). False, with lastError(), when that failed.
+    bool sync();
+
     // Lines in the current file (not the rotated one); checks the whole file first.
     std::size_t lineCount();
     std::filesystem::path filePath() const { return directory_ / options_.fileName; }

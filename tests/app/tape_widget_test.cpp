@@ -13,6 +13,7 @@
 #include "tape_export.h"
 #include "tape_store.h"
 #include "tape_window.h"
+#include "tape_writer.h"
 #include "title_window.h"
 #include "widget_test_support.h"
 #include "window_stack.h"
@@ -153,7 +154,8 @@ class TapeWidgetTest : public QObject {
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(tape()->view()->document()->lastBlock().text(), printed("42", "✱"));
-        // Every line is in the file as soon as it is printed.
+        // Every line goes to the file as it is printed.
+        calc_->tapeWriter()->flush();
         const QByteArray file = fileBytes(sandbox_->tapeFile());
         QCOMPARE(file.count('\n'), 33);
         QVERIFY(file.endsWith(QString(QStringLiteral("\t") + printed("42", "✱") + "\n").toUtf8()));
@@ -167,11 +169,12 @@ class TapeWidgetTest : public QObject {
         }();
         QCOMPARE(before.size(), 5);  // 7 ＋, 5 ＝, 12 ✱, AC and its blank line
         restart();
-        QTRY_VERIFY(calc_->tapeStore() != nullptr);  // read on the first turn of the loop
+        QTRY_VERIFY(calc_->tapeWriter() != nullptr);  // read on the first turn of the loop
         openTape();
         QCOMPARE(shownLines(), before);
         pressKeys("2 =");
         QCOMPARE(shownLines().size(), 7);
+        calc_->tapeWriter()->flush();
         QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 7);
     }
 
@@ -190,8 +193,8 @@ class TapeWidgetTest : public QObject {
         }
         calc_ = std::make_unique<Calculator>(sandbox_->environment());
         QVERIFY(calc_->start());
-        QVERIFY(calc_->tapeStore() == nullptr);  // not before the windows are up
-        QTRY_VERIFY(calc_->tapeStore() != nullptr);
+        QVERIFY(calc_->tapeWriter() == nullptr);  // not before the windows are up
+        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
         openTape();
         QCOMPARE(shownLines().size(), TapeWindow::kShownLines);
         QCOMPARE(shownLines().last(), printed("1499", "＋"));
@@ -247,7 +250,7 @@ class TapeWidgetTest : public QObject {
     void clearAsksThenEmptiesTheWindowAndTheFile() {
         pressKeys("7 + 5 =");
         openTape();
-        QTRY_VERIFY(calc_->tapeStore() != nullptr);
+        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
         watch_->expectDialogs(true);
         click(tape(), "清除纸带");
         QCOMPARE(watch_->seen.size(), 1);
@@ -259,9 +262,10 @@ class TapeWidgetTest : public QObject {
         QCOMPARE(fileBytes(sandbox_->tapeFile() + ".cleared").count('\n'), 3);
         pressKeys("2 +");
         QCOMPARE(shownLines(), QStringList{printed("2", "＋")});
+        calc_->tapeWriter()->flush();
         QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 1);
         restart();
-        QTRY_VERIFY(calc_->tapeStore() != nullptr);
+        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
         openTape();
         QCOMPARE(shownLines(), QStringList{printed("2", "＋")});
     }
