@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up of cenke-calc with an empty paper tape against one with a full tape of 100,000
 # lines, side by side in one Xvfb session (the time until the three windows are mapped).
-#   bench/tape_startup_bench.sh [BUILD_DIR] [RUNS]
+#   bench/tape_startup_bench.sh [BUILD_DIR] [RUNS] [ROUNDS]
 set -euo pipefail
 build=$(realpath "${1:-build}")
-runs=${2:-15}
+runs=${2:-5}
+rounds=${3:-6}
 
 if [ -z "${TAPE_STARTUP_INNER:-}" ]; then
   work=$(mktemp -d)
@@ -12,7 +13,7 @@ if [ -z "${TAPE_STARTUP_INNER:-}" ]; then
   mkdir -p "$work/run" && chmod 700 "$work/run"
   export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" \
     TAPE_STARTUP_INNER=1 TAPE_STARTUP_WORK="$work"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs" "$rounds"
 fi
 
 work=$TAPE_STARTUP_WORK
@@ -27,17 +28,26 @@ awk 'BEGIN {
   }
 }' > "$work/full/cenke/cenke-calc/tape.txt"
 
-measure() {  # data directory
-  XDG_DATA_HOME="$1" "$probe" 3 1 "$calc" > /dev/null  # warm file cache
+measure() {  # data directory; prints the median milliseconds and kilobytes of `runs` starts
   XDG_DATA_HOME="$1" "$probe" 3 "$runs" "$calc"
 }
-read -r empty_ms empty_kb <<< "$(measure "$work/empty")"
-read -r full_ms full_kb <<< "$(measure "$work/full")"
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+XDG_DATA_HOME="$work/full" "$probe" 3 1 "$calc" > /dev/null  # warm file cache
+# Rounds that alternate the two, so that a change in the machine's load falls on both alike;
+# the figure is the median over the rounds' medians.
+: > "$work/empty.txt"; : > "$work/full.txt"
+for _ in $(seq 1 "$rounds"); do
+  measure "$work/full" >> "$work/full.txt"
+  measure "$work/empty" >> "$work/empty.txt"
+done
+empty_ms=$(cut -d' ' -f1 "$work/empty.txt" | median); empty_kb=$(cut -d' ' -f2 "$work/empty.txt" | median)
+full_ms=$(cut -d' ' -f1 "$work/full.txt" | median); full_kb=$(cut -d' ' -f2 "$work/full.txt" | median)
 [ "$(wc -l < "$work/full/cenke/cenke-calc/tape.txt")" -eq 100000 ] || echo "the tape changed" >&2
 
-awk -v em="$empty_ms" -v ek="$empty_kb" -v fm="$full_ms" -v fk="$full_kb" -v runs="$runs" 'BEGIN {
+awk -v em="$empty_ms" -v ek="$empty_kb" -v fm="$full_ms" -v fk="$full_kb" -v runs="$runs" \
+  -v rounds="$rounds" 'BEGIN {
   printf "%-28s %12s %14s\n", "tape", "start (ms)", "resident (MiB)"
   printf "%-28s %12.1f %14.1f\n", "empty", em, ek / 1024
   printf "%-28s %12.1f %14.1f\n", "100,000 lines", fm, fk / 1024
-  printf "full against empty: start %+.1f %% (median of %d runs)\n", (fm / em - 1) * 100, runs
+  printf "full against empty: start %+.1f %% (median of %d rounds of %d runs)\n", (fm / em - 1) * 100, rounds, runs
 }'

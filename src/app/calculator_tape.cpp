@@ -48,6 +48,10 @@ class TapeEvents final : public QObject {
                 shownBeforeHiding_ = false;
                 tape->placeBeside(calculator_.stack()->currentGeometry());
                 tape->show();
+            } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+                       tape->isVisible()) {
+                // The display fits itself to the number without moving the rest of the stack.
+                tape->placeBeside(calculator_.stack()->currentGeometry());
             }
         }
         return false;

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "message_dialog.h"
 #include "skin.h"
@@ -110,7 +111,9 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
 
 Rect TapeWindow::besideStack(const StackGeometry& stack) {
     const int top = stack.display.top - kTitleHeight;
-    return {stack.keypad.left - kSidePanelGap - kWidth, top, kWidth, stack.keypad.bottom() - top};
+    // A long number widens the display to the left, past the keypad: the tape keeps clear of it.
+    const int left = std::min({stack.keypad.left, stack.display.left, stack.title.left});
+    return {left - kSidePanelGap - kWidth, top, kWidth, stack.keypad.bottom() - top};
 }
 
 void TapeWindow::placeBeside(const StackGeometry& stack) {

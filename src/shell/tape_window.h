@@ -27,8 +27,9 @@ class TapeWindow : public SkinnedWindow {
 
     TapeWindow();
 
-    // Left of the stack, 2 pixels from the keypad, from the title strip's top to the keypad's
-    // foot: the side panel keeps the right side.
+    // Left of the stack, 2 pixels from the keypad (or from the display where a long number
+    // widens it), from the title strip's top to the keypad's foot: the side panel keeps the
+    // right side.
     static Rect besideStack(const StackGeometry& stack);
     void placeBeside(const StackGeometry& stack);
 

@@ -134,6 +134,15 @@ class TapeWidgetTest : public QObject {
         }
     }
 
+    void tapeKeepsClearOfADisplayWidenedByALongNumber() {
+        openTape();
+        pressKeys("1234567890123 . 1234567");
+        QTRY_VERIFY(calc_->display()->x() < keypad()->x());
+        QCOMPARE(tape()->x() + tape()->width() + 2, calc_->display()->x());
+        pressKeys("AC");
+        QTRY_COMPARE(tape()->x() + tape()->width() + 2, keypad()->x());
+    }
+
     void tapeHidesAndReturnsWithTheStack() {
         openTape();
         calc_->stack()->trayClick();
