@@ -7,9 +7,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "conversion_page.h"
 #include "display_window.h"
 #include "key_tokens.h"
 #include "keypad_window.h"
+#include "settings_window.h"
 #include "tape_export.h"
 #include "tape_store.h"
 #include "tape_window.h"
@@ -286,6 +288,19 @@ class TapeWidgetTest : public QObject {
         pressKeys("+ 3 =");
         pressKeyOn(keypad()->keyCapture(), Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1234570.5"));
+    }
+
+    void copyInConversionModeTakesTheConvertedRowWithItsUnit() {
+        calc_->enterConversionMode();
+        auto* page = calc_->settings()->conversionPage();
+        for (const char* unit : {"长度换算", "单位2", "单位9"}) {  // 米(m) to 尺
+            auto* button = page->findChild<QAbstractButton*>(QString::fromUtf8(unit));
+            QVERIFY(button != nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        pressKeys("1250");
+        calc_->copyNumber();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3750 尺"));
     }
 
     void pasteTypesTheNumberThroughTheKeys() {
