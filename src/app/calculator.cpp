@@ -23,8 +23,8 @@
 #include "message_dialog.h"
 #include "settings_window.h"
 #include "sound_player.h"
-#include "tape_writer.h"
 #include "tape_window.h"
+#include "tape_writer.h"
 #include "title_window.h"
 #include "window_stack.h"
 
