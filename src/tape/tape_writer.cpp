@@ -1,57 +1,71 @@
 #include "tape_writer.h"
 
+#include <vector>
+
 namespace cenke::tape {
 
 TapeWriter::TapeWriter(std::unique_ptr<TapeStore> store, Failure failure)
     : store_(std::move(store)), failure_(std::move(failure)), thread_([this] { run(); }) {}
 
 TapeWriter::~TapeWriter() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    work_.notify_one();
+    push(new Node{{}, nullptr, true});
     thread_.join();
 }
 
 void TapeWriter::append(TapeLine line) {
-    bool wake = false;
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(line));
-        ++appended_;
-        // A busy writer takes the line with its next batch: no wake-up call for it.
-        wake = waiting_;
+    ++appended_;
+    push(new Node{std::move(line)});
+}
+
+void TapeWriter::push(Node* node) {
+    node->next = newest_.load(std::memory_order_relaxed);
+    while (!newest_.compare_exchange_weak(node->next, node, std::memory_order_release,
+                                          std::memory_order_relaxed)) {
     }
-    if (wake) work_.notify_one();
+    // Only an empty list can have the thread waiting on it.
+    if (node->next == nullptr) newest_.notify_one();
 }
 
 void TapeWriter::flush() {
-    std::unique_lock lock(mutex_);
     const std::size_t target = appended_;
-    done_.wait(lock, [&] { return finished_ >= target; });
+    for (std::size_t done = finished_.load(); done < target; done = finished_.load())
+        finished_.wait(done);
 }
 
 void TapeWriter::run() {
     std::vector<TapeLine> batch;
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            waiting_ = true;
-            work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            waiting_ = false;
-            if (queue_.empty()) return;  // stopping, and every line is written
-            batch.swap(queue_);
+    for (bool stopping = false; !stopping;) {
+        newest_.wait(nullptr, std::memory_order_acquire);
+        Node* taken = newest_.exchange(nullptr, std::memory_order_acquire);
+        // The list holds the newest first: turn it round into print order.
+        Node* oldest = nullptr;
+        while (taken != nullptr) {
+            Node* next = taken->next;
+            taken->next = oldest;
+            oldest = taken;
+            taken = next;
         }
-        bool ok = true;
-        for (const TapeLine& line : batch) ok = store_->append(line) && ok;
+        for (Node* node = oldest; node != nullptr;) {
+            if (node->stop) {
+                stopping = true;
+            } else {
+                batch.push_back(std::move(node->line));
+            }
+            Node* next = node->next;
+            delete node;
+            node = next;
+        }
+        if (batch.empty()) continue;
+        // One write for the batch; should it fail, each line is tried alone, so that the lines
+        // after a bad one are still kept.
+        bool ok = store_->append(batch);
+        if (!ok) {
+            for (const TapeLine& line : batch) store_->append(line);
+        }
         ok = store_->sync() && ok;
         if (!ok && failure_) failure_(store_->lastError());
-        {
-            const std::lock_guard lock(mutex_);
-            finished_ += batch.size();
-        }
-        done_.notify_all();
+        finished_.fetch_add(batch.size());
+        finished_.notify_all();
         batch.clear();
     }
 }
