@@ -1,5 +1,6 @@
 #include "tape_writer.h"
 
+#include <chrono>
 #include <vector>
 
 namespace cenke::tape {
@@ -32,41 +33,56 @@ void TapeWriter::flush() {
         finished_.wait(done);
 }
 
-void TapeWriter::run() {
+std::size_t TapeWriter::writeTaken(bool& stopping) {
+    Node* taken = newest_.exchange(nullptr, std::memory_order_acquire);
+    // The list holds the newest first: turn it round into print order.
+    Node* oldest = nullptr;
+    while (taken != nullptr) {
+        Node* next = taken->next;
+        taken->next = oldest;
+        oldest = taken;
+        taken = next;
+    }
     std::vector<TapeLine> batch;
+    for (Node* node = oldest; node != nullptr;) {
+        if (node->stop) {
+            stopping = true;
+        } else {
+            batch.push_back(std::move(node->line));
+        }
+        Node* next = node->next;
+        delete node;
+        node = next;
+    }
+    if (batch.empty()) return 0;
+    // One write for the batch; should it fail, each line is tried alone, so that the lines
+    // after a bad one are still kept.
+    if (!store_->append(batch)) {
+        for (const TapeLine& line : batch) store_->append(line);
+        failed_ = true;
+    }
+    return batch.size();
+}
+
+void TapeWriter::run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastSync;
     for (bool stopping = false; !stopping;) {
         newest_.wait(nullptr, std::memory_order_acquire);
-        Node* taken = newest_.exchange(nullptr, std::memory_order_acquire);
-        // The list holds the newest first: turn it round into print order.
-        Node* oldest = nullptr;
-        while (taken != nullptr) {
-            Node* next = taken->next;
-            taken->next = oldest;
-            oldest = taken;
-            taken = next;
+        std::size_t written = writeTaken(stopping);
+        // A line typed by hand is flushed at once; a stream of lines (a script, a paste) is
+        // flushed at most every kSyncInterval, each line still written as it comes.
+        if (!stopping && Clock::now() - lastSync < kSyncInterval) {
+            std::this_thread::sleep_until(lastSync + kSyncInterval);
+            written += writeTaken(stopping);
         }
-        for (Node* node = oldest; node != nullptr;) {
-            if (node->stop) {
-                stopping = true;
-            } else {
-                batch.push_back(std::move(node->line));
-            }
-            Node* next = node->next;
-            delete node;
-            node = next;
-        }
-        if (batch.empty()) continue;
-        // One write for the batch; should it fail, each line is tried alone, so that the lines
-        // after a bad one are still kept.
-        bool ok = store_->append(batch);
-        if (!ok) {
-            for (const TapeLine& line : batch) store_->append(line);
-        }
-        ok = store_->sync() && ok;
-        if (!ok && failure_) failure_(store_->lastError());
-        finished_.fetch_add(batch.size());
+        if (written == 0) continue;
+        const bool synced = store_->sync();
+        lastSync = Clock::now();
+        if ((failed_ || !synced) && failure_) failure_(store_->lastError());
+        failed_ = false;
+        finished_.fetch_add(written);
         finished_.notify_all();
-        batch.clear();
     }
 }
 
