@@ -115,10 +115,8 @@ bool Calculator::start() {
 
     connectTape();
 
-    // The help file is written once the windows are up, so that it does not delay them; so
-    // is the tape read, however long it has grown.
+    // The help file is written once the windows are up, so that it does not delay them.
     QTimer::singleShot(0, this, &Calculator::writeHelpFile);
-    QTimer::singleShot(0, this, &Calculator::openTapeStore);
     keypad_->activateWindow();
     keypad_->focusKeyCapture();
     return true;

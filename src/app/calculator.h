@@ -74,7 +74,7 @@ class Calculator : public QObject {
 
     // The paper tape and the clipboard (calculator_tape.cpp).
     void toggleTape();     // the keypad's 纸带 key and Ctrl+T
-    void openTapeStore();  // loads the tape's newest lines; done once, after the windows map
+    void openTapeStore();  // loads the tape's newest lines; once, after the keypad is drawn
     void clearTape();      // asks first, then empties the window and the file
     void copyNumber();     // the display's number to the clipboard, without group marks
     bool pasteNumber();    // a number from the clipboard, typed key by key; false if refused

@@ -39,6 +39,11 @@ class TapeEvents final : public QObject {
             calculator_.handleUnboundKey(static_cast<QKeyEvent*>(event))) {
             return true;
         }
+        if (event->type() == QEvent::Paint && watched == calculator_.keypad() && !painted_) {
+            // The keypad is on the screen: the tape file is read from the next turn of the loop.
+            painted_ = true;
+            QTimer::singleShot(0, &calculator_, &Calculator::openTapeStore);
+        }
         TapeWindow* tape = calculator_.tapeWindow();
         if (watched == calculator_.display() && tape != nullptr) {
             if (event->type() == QEvent::Hide && tape->isVisible()) {
@@ -60,6 +65,7 @@ class TapeEvents final : public QObject {
   private:
     Calculator& calculator_;
     bool shownBeforeHiding_ = false;
+    bool painted_ = false;
 };
 
 }  // namespace
