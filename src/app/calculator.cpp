@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
@@ -25,6 +26,8 @@
 #include "settings_window.h"
 #include "shortcut_dialog.h"
 #include "sound_player.h"
+#include "tape_window.h"
+#include "tape_writer.h"
 #include "title_window.h"
 #include "window_stack.h"
 
@@ -69,6 +72,7 @@ Calculator::Environment Calculator::systemEnvironment() {
     e.notificationAreaAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     e.windowManagerAvailable = [] { return windowManagerRunning(); };
     e.settingsPath = keyboard::SettingsFile::defaultPath();
+    e.tapeDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return e;
 }
 
@@ -120,6 +124,8 @@ bool Calculator::start() {
 
     loadSettings();
     installKeyDispatch();
+
+    connectTape();
 
     // The help file is written once the windows are up, so that it does not delay them.
     QTimer::singleShot(0, this, &Calculator::writeHelpFile);

@@ -11,6 +11,9 @@
 #include "session.h"
 #include "single_instance.h"
 
+class QKeyEvent;
+class QMenu;
+
 namespace cenke {
 
 class KeypadWindow;
@@ -20,6 +23,11 @@ class SettingsWindow;
 class WindowStack;
 class SoundPlayer;
 class ShortcutDialog;
+class TapeWindow;
+namespace tape {
+class TapeWriter;
+struct TapeLine;
+}  // namespace tape
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
 // runs the start-up in its fixed order and every key through the key-button handler.
@@ -38,6 +46,7 @@ class Calculator : public QObject {
         std::function<bool()> notificationAreaAvailable;
         std::function<bool()> windowManagerAvailable;  // one that can minimise and restore
         QString settingsPath;  // the settings file; empty: nothing is loaded or saved
+        QString tapeDirectory;  // where the tape file lives; empty: the tape is not kept
     };
     static Environment systemEnvironment();
 
@@ -82,6 +91,18 @@ class Calculator : public QObject {
     void closeShortcutDialog();      // before the side panel hides or changes its page
     ShortcutDialog* shortcutDialog() const { return shortcutDialog_.get(); }
     int editedSlot() const { return editedSlot_; }
+    // The paper tape and the clipboard (calculator_tape.cpp).
+    void toggleTape();     // the keypad's 纸带 key and Ctrl+T
+    void openTapeStore();  // loads the tape's newest lines; once, after the keypad is drawn
+    void clearTape();      // asks first, then empties the window and the file
+    void copyNumber();     // the display's number to the clipboard, without group marks
+    bool pasteNumber();    // a number from the clipboard, typed key by key; false if refused
+    QMenu* displayMenu();  // the display's context menu: copy and paste
+    // Ctrl+T, Ctrl+Insert and Shift+Insert, for a key that no shortcut slot took. True when the
+    // key was one of them.
+    bool handleUnboundKey(const QKeyEvent* event);
+    TapeWindow* tapeWindow() const { return tapeWindow_.get(); }
+    tape::TapeWriter* tapeWriter() const { return tapeWriter_.get(); }
 
     const Session& session() const { return session_; }
     const CalcState& state() const { return session_.state(); }
@@ -107,6 +128,9 @@ class Calculator : public QObject {
     void placeWindows();
     void writeHelpFile();
     bool anotherCopyHoldsTheCalculator();
+    void connectTape();
+    void keepTapeLine(const tape::TapeLine& line);
+    void reportTapeFailure(const QString& error);
 
     Environment environment_;
     Session session_;
@@ -122,6 +146,11 @@ class Calculator : public QObject {
     std::unique_ptr<ShortcutDialog> shortcutDialog_;
     std::unique_ptr<QObject> keyDispatch_;  // hands the windows' key presses to the dispatch
     int editedSlot_ = 0;
+    std::unique_ptr<tape::TapeWriter> tapeWriter_;
+    std::unique_ptr<TapeWindow> tapeWindow_;
+    std::unique_ptr<QObject> tapeEvents_;  // unbound keys, and the tape hiding with the stack
+    std::unique_ptr<QMenu> displayMenu_;
+    bool tapeFailureReported_ = false;
 };
 
 }  // namespace cenke

@@ -96,6 +96,10 @@ KeypadWindow::KeypadWindow()
     connect(help, &QAbstractButton::clicked, this, &KeypadWindow::helpClicked);
     connect(calculate, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
     connect(website, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
+    // Made after 设置 so that it lies over the empty left end of that label-button.
+    auto* tape = new SkinButton(this, QStringLiteral("纸带"), {134, 11, 13, 13},
+                                QStringLiteral("≡"), skin::ButtonArt::Small);
+    connect(tape, &QAbstractButton::clicked, this, &KeypadWindow::tapeClicked);
 
     decorationLine_ = skin::decorationLine(this, "装饰线", 0, kKeypadWidth);
     decorationLine_->hide();

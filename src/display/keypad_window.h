@@ -29,6 +29,7 @@ class KeypadWindow : public SkinnedWindow {
     void aboutClicked();
     void helpClicked();
     void webPageClicked();
+    void tapeClicked();     // shows or hides the paper tape
     void closeRequested();  // closed from outside the program, e.g. by the window manager
 
   protected:

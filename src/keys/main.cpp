@@ -43,14 +43,29 @@ class Output {
 
 class Replay {
   public:
-    Replay(const ReplayOptions& options, Output& out) : json_(options.json), out_(out) {
+    Replay(const ReplayOptions& options, Output& out)
+        : json_(options.json), keyLines_(!options.tapeOnly), out_(out) {
         session_.setSelectorCaptions(options.roundingCaption, options.decimalCaption);
         if (options.convert) startConverter(session_, options.convert->choice);
+        // The tape alone is printed as it grows; after the key lines it is kept until the end,
+        // every line of it (the session's own tape keeps only the newest).
+        if (options.tapeOnly) {
+            session_.tape().setListener([this](const tape::TapeLine& l) { out_.line(l.printed); });
+        } else if (options.tape) {
+            session_.tape().setListener(
+                [this](const tape::TapeLine& l) { tapeLines_.push_back(l.printed); });
+        }
+    }
+
+    void printTape() {
+        for (const std::string& line : tapeLines_) out_.line(line);
+        tapeLines_.clear();
     }
 
     void press(const std::string& key) {
         log_.messages.clear();
         session_.press(key, log_);
+        if (!keyLines_) return;
         if (json_) {
             out_.line(jsonLine(key, session_, log_.messages));
             return;
@@ -63,7 +78,9 @@ class Replay {
     Session session_;
     MessageLog log_;
     bool json_;
+    bool keyLines_;
     Output& out_;
+    std::vector<std::string> tapeLines_;
 };
 
 int writeFailure() {
@@ -102,6 +119,7 @@ int main(int argc, char** argv) {
             replay.press(key);
             if (out.failed()) break;
         }
+        replay.printTape();
         return out.finish() ? 0 : writeFailure();
     }
 
@@ -123,5 +141,6 @@ int main(int argc, char** argv) {
                      std::strerror(reader.error()));
         return 2;
     }
+    replay.printTape();
     return out.finish() ? 0 : writeFailure();
 }

@@ -48,6 +48,10 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--tape") {
+            options.tape = true;
+        } else if (arg == "--tape-only") {
+            options.tapeOnly = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -129,6 +133,8 @@ std::string usageText() {
            "  --units                         list the categories and their units and exit\n"
            "  --json                          one JSON object per key, with every state field\n"
            "                                  (and the two converter rows with --convert)\n"
+           "  --tape                          after the key lines, the paper tape as printed\n"
+           "  --tape-only                     the paper tape alone, each line as it is printed\n"
            "  -h, --help                      show this help and exit\n"
            "  --version                       show the version and exit\n"
            "\n"

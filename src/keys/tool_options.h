@@ -21,6 +21,8 @@ struct ReplayOptions {
     std::string roundingCaption = "5/4";
     std::string decimalCaption = "F";
     bool json = false;
+    bool tape = false;      // --tape: the paper tape's lines after the key lines
+    bool tapeOnly = false;  // --tape-only: the paper tape's lines alone
     bool help = false;
     bool version = false;
     bool units = false;                      // --units: list the categories and their units

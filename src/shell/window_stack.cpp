@@ -109,6 +109,7 @@ void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings) {
     place(title_, g.title, false);
     place(keypad_, g.keypad, false);
     if (settings_ != nullptr) place(*settings_, g.settings, sizeSettings);
+    emit arranged();
 }
 
 void WindowStack::followKeypad() {

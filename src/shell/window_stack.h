@@ -60,6 +60,12 @@ class WindowStack : public QObject {
     QMenu* trayMenu() const { return trayMenu_; }
     bool trayAvailable() const;
 
+    StackGeometry currentGeometry() const;
+
+  signals:
+    // The stack has been placed anew: windows beside it (the paper tape) follow.
+    void arranged();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,7 +73,6 @@ class WindowStack : public QObject {
     void focusKeyCapture();
     void bringBack(QWidget& window);
     void applyGeometry(const StackGeometry& geometry, bool sizeSettings);
-    StackGeometry currentGeometry() const;
 
     KeypadWindow& keypad_;
     DisplayWindow& display_;

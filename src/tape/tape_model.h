@@ -53,6 +53,9 @@ class TapeModel {
     // Lines loaded from a store at start, placed before any line printed since.
     void restore(std::vector<TapeLine> lines);
 
+    // Forgets every line held in memory (the user cleared the tape); the listener stays.
+    void clear() { lines_.clear(); }
+
     const std::deque<TapeLine>& lines() const { return lines_; }
     std::vector<TapeLine> snapshot() const { return {lines_.begin(), lines_.end()}; }
 

@@ -297,6 +297,8 @@ std::vector<TapeLine> TapeStore::open(std::size_t newest) {
 }
 
 bool TapeStore::rotate() {
+    // The full file keeps its newest lines as "<name>.1": they reach the disk before it moves.
+    if (!options_.syncEachLine && !sync()) return false;
     closeFile();
     if (::rename(filePath().c_str(), rotatedPath().c_str()) != 0) {
         fail("cannot move " + filePath().string() + " to " + rotatedPath().string() + ": " +
@@ -310,6 +312,14 @@ bool TapeStore::rotate() {
 }
 
 bool TapeStore::append(const TapeLine& line) {
+    return appendRecords(&line, 1);
+}
+
+bool TapeStore::append(const std::vector<TapeLine>& lines) {
+    return lines.empty() || appendRecords(lines.data(), lines.size());
+}
+
+bool TapeStore::appendRecords(const TapeLine* lines, std::size_t count) {
     if (!opened_) open(0);
     if (blocked_) {
         fail("the tape file could not be set aside; lines are not saved");
@@ -317,32 +327,50 @@ bool TapeStore::append(const TapeLine& line) {
     }
     if (!checkWholeFile()) return false;
     if (fd_ < 0 && !openForAppend()) return false;
-    if (lineCount_ >= options_.maxLines && !rotate()) return false;
 
-    std::string text = encodeRecord(line);
-    text += '\n';
-    ssize_t n;
-    do {
-        n = ::write(fd_, text.data(), text.size());
-    } while (n < 0 && errno == EINTR);
-    if (n != static_cast<ssize_t>(text.size())) {
-        const int error = n < 0 ? errno : ENOSPC;
-        // A part of a line would join the next one: cut it off again. Should that fail too,
-        // the next append checks the file again, which cuts off the part as a torn last line.
-        const bool cutBack = n > 0 && ::ftruncate(fd_, static_cast<off_t>(size_)) == 0;
-        if (!cutBack && n > 0) checked_ = false;
-        fail("cannot write " + filePath().string() + ": " + errnoText(error));
-        return false;
+    std::size_t done = 0;
+    std::string text;
+    while (done < count) {
+        if (lineCount_ >= options_.maxLines && !rotate()) return false;
+        // As many lines as the file has room for, in one write.
+        const std::size_t now = std::min(count - done, options_.maxLines - lineCount_);
+        text.clear();
+        for (std::size_t i = done; i < done + now; ++i) {
+            text += encodeRecord(lines[i]);
+            text += '\n';
+        }
+        ssize_t n;
+        do {
+            n = ::write(fd_, text.data(), text.size());
+        } while (n < 0 && errno == EINTR);
+        if (n != static_cast<ssize_t>(text.size())) {
+            const int error = n < 0 ? errno : ENOSPC;
+            // A part of a line would join the next one: cut it off again. Should that fail
+            // too, the next append checks the file again, which cuts off the part as a torn
+            // last line.
+            const bool cutBack = n > 0 && ::ftruncate(fd_, static_cast<off_t>(size_)) == 0;
+            if (!cutBack && n > 0) checked_ = false;
+            fail("cannot write " + filePath().string() + ": " + errnoText(error));
+            return false;
+        }
+        lineCount_ += now;
+        size_ += text.size();
+        done += now;
     }
     if (options_.syncEachLine && ::fdatasync(fd_) != 0) {
         fail("cannot flush " + filePath().string() + ": " + errnoText(errno));
-        ++lineCount_;
-        size_ += text.size();
         return false;
     }
-    ++lineCount_;
-    size_ += text.size();
     lastError_.clear();
+    return true;
+}
+
+bool TapeStore::sync() {
+    if (fd_ < 0) return true;
+    if (::fdatasync(fd_) != 0) {
+        fail("cannot flush " + filePath().string() + ": " + errnoText(errno));
+        return false;
+    }
     return true;
 }
 

@@ -56,6 +56,14 @@ class TapeStore {
     // Appends one line (opening the store first if needed). False when the line could not be
     // written; lastError() then tells why and a notice has been given.
     bool append(const TapeLine& line);
+    // Appends lines in one write each (one more where the file rotates in between), then
+    // flushes them once when syncEachLine is set. False as above; lines before the failure
+    // are kept.
+    bool append(const std::vector<TapeLine>& lines);
+
+    // Flushes the lines appended so far to the disk (for a store without syncEachLine, which
+    // flushes a batch of lines at once). False, with lastError(), when that failed.
+    bool sync();
 
     // Lines in the current file (not the rotated one); checks the whole file first.
     std::size_t lineCount();
@@ -71,6 +79,7 @@ class TapeStore {
     void setAside(const std::filesystem::path& path, const std::string& reason);
     bool rotate();
     bool openForAppend();
+    bool appendRecords(const TapeLine* lines, std::size_t count);
     void fail(const std::string& error);
     void closeFile();
 

@@ -90,8 +90,12 @@ struct Sandbox {
         e.notificationAreaAvailable = [this] { return trayAvailable; };
         e.windowManagerAvailable = [this] { return windowManagerAvailable; };
         e.settingsPath = settingsPath;
+        e.tapeDirectory = tapeDirectory();
         return e;
     }
+
+    QString tapeDirectory() const { return dir.filePath(QStringLiteral("data")); }
+    QString tapeFile() const { return dir.filePath(QStringLiteral("data/tape.txt")); }
 };
 
 template <typename T = QAbstractButton>

@@ -45,3 +45,16 @@ list(LENGTH lines count)
 if(NOT status EQUAL 0 OR NOT count EQUAL 4 OR NOT out MATCHES "\"display\":\"5\"")
   message(FATAL_ERROR "cenke-keys --json from stdin: exit ${status}, output\n${out}")
 endif()
+
+# --tape prints the paper tape after the key lines, --tape-only the tape alone; a blank line
+# follows AC.
+set(tape_lines "                   7 ＋\n                   5 ＝\n2 5/4          12.00 ✱\n                     AC\n\n")
+run_tool(0 "7\t7\t\t\n＋\t7.00\t ＋\t\n5\t5\t\t\n＝\t12.00\t ＝\t G=12\nAC\t0.\t\t\n${tape_lines}" ""
+  --decimals 2 --tape 7 + 5 = AC)
+run_tool(0 "${tape_lines}" "" --tape-only --decimals 2 7 + 5 = AC)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/tape-keys.txt "7 + 5 = AC\n")
+execute_process(COMMAND ${TOOL} --tape-only --decimals 2
+  INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/tape-keys.txt RESULT_VARIABLE status OUTPUT_VARIABLE out)
+if(NOT status EQUAL 0 OR NOT "${out}" STREQUAL "${tape_lines}")
+  message(FATAL_ERROR "cenke-keys --tape-only from stdin: exit ${status}, output\n${out}")
+endif()

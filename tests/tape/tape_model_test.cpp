@@ -168,6 +168,21 @@ TEST(TapeModelTest, RestoredLinesGoBeforeNewOnesAndTheCapacityHolds) {
     EXPECT_EQ(model.lines()[2].printed, "");
 }
 
+TEST(TapeModelTest, ClearedModelKeepsItsListenerForTheLinesPrintedAfter) {
+    TapeModel model([] { return std::string(testing::kTestTime); });
+    std::size_t heard = 0;
+    model.setListener([&](const TapeLine&) { ++heard; });
+    CalcState s;
+    resetEngine(s);
+    const std::vector<EngineMessage> none;
+    model.feed({"AC", s, s, none, "0."});
+    model.clear();
+    EXPECT_TRUE(model.lines().empty());
+    model.feed({"AC", s, s, none, "0."});
+    EXPECT_EQ(model.lines().size(), 2u);
+    EXPECT_EQ(heard, 4u);
+}
+
 TEST(TapeModelTest, LongRandomKeyStreamPrintsOnlyLinesTheFileCanHold) {
     const std::vector<std::string> pool = {
         "1",   "2",   "3",     "0", ".",  "＋",  "－",  "×",   "÷",  "＝",  "％",  "√",

@@ -248,6 +248,20 @@ TEST_F(TapeStoreTest, RotationMovesTheOlderLinesIntoOneDotOneFile) {
     EXPECT_EQ(readRaw(dir_ / "tape.txt.1"), records({7, 8, 9}));
 }
 
+TEST_F(TapeStoreTest, ABatchOfLinesRotatesWhereSingleLinesWould) {
+    TapeStore store(dir_, options(3));
+    store.open();
+    ASSERT_TRUE(store.append(lineNumber(1)));
+    std::vector<TapeLine> batch;
+    for (int n = 2; n <= 8; ++n) batch.push_back(lineNumber(n));
+    ASSERT_TRUE(store.append(batch));
+    EXPECT_EQ(readRaw(file()), records({7, 8}));
+    EXPECT_EQ(readRaw(dir_ / "tape.txt.1"), records({4, 5, 6}));
+    EXPECT_EQ(store.lineCount(), 2u);
+    EXPECT_TRUE(store.append(std::vector<TapeLine>{}));
+    EXPECT_EQ(readRaw(file()), records({7, 8}));
+}
+
 TEST_F(TapeStoreTest, DamagedRotatedFileIsSetAsideToo) {
     writeRaw(dir_ / "tape.txt.1", "junk\nmore junk\n");
     writeRaw(file(), records({1}));

@@ -1,0 +1,102 @@
+// Keys per second through the session, as the desktop presses them: without a tape file, and
+// with every printed tape line going to the tape file.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "session.h"
+#include "tape_store.h"
+#include "tape_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchDirectory {
+  public:
+    ScratchDirectory() {
+        std::string pattern = (fs::temp_directory_path() / "cenke-session-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// A desk calculator's day: amounts keyed digit by digit, added, multiplied, totalled.
+std::vector<std::string> officeKeys(std::size_t count) {
+    const std::vector<std::string> pool = {"1", "2", "3", "4",  "5",  "6",  "7", "8",
+                                           "9", "0", ".", "＋", "＋", "－", "×", "＝"};
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    std::vector<std::string> keys;
+    keys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) keys.push_back(pool[pick(random)]);
+    return keys;
+}
+
+enum class TapeFile { None, AppendedInTheKeyPath, TapeWriter };
+
+// Arg 0: no tape file; 1: each line appended by the listener itself (write(2) only, no
+// flush); 2: each line handed to a TapeWriter, which writes and flushes on its own thread, as
+// the desktop program does. drain_ms: how long the writer needed after the last key to have
+// every line on disk.
+void BM_SessionKeys(benchmark::State& state) {
+    const auto mode = static_cast<TapeFile>(state.range(0));
+    const std::vector<std::string> keys = officeKeys(20000);
+    ScratchDirectory dir;
+    cenke::tape::TapeStoreOptions options;
+    options.syncEachLine = false;
+    options.maxLines = 100000000;
+    options.notice = [](const std::string&) {};
+    auto store = std::make_unique<cenke::tape::TapeStore>(dir.path(), options);
+    store->open(0);
+    cenke::Session session;
+    std::size_t lines = 0;
+    std::unique_ptr<cenke::tape::TapeWriter> writer;
+    if (mode == TapeFile::AppendedInTheKeyPath) {
+        session.tape().setListener([&](const cenke::tape::TapeLine& line) {
+            store->append(line);
+            ++lines;
+        });
+    } else if (mode == TapeFile::TapeWriter) {
+        writer = std::make_unique<cenke::tape::TapeWriter>(std::move(store));
+        session.tape().setListener([&](const cenke::tape::TapeLine& line) {
+            writer->append(line);
+            ++lines;
+        });
+    }
+    cenke::IgnoreMessages messages;
+    std::size_t pressed = 0;
+    for (auto _ : state) {
+        for (const std::string& key : keys) benchmark::DoNotOptimize(session.press(key, messages));
+        pressed += keys.size();
+    }
+    state.counters["keys_per_second"] =
+        benchmark::Counter(static_cast<double>(pressed), benchmark::Counter::kIsRate);
+    state.counters["lines_per_key"] =
+        static_cast<double>(lines) / static_cast<double>(pressed == 0 ? 1 : pressed);
+    if (writer) {
+        const auto start = std::chrono::steady_clock::now();
+        writer->flush();
+        state.counters["drain_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+    }
+}
+BENCHMARK(BM_SessionKeys)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

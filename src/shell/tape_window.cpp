@@ -1,0 +1,231 @@
+#include "tape_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFont>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "message_dialog.h"
+#include "skin.h"
+#include "skin_button.h"
+#include "tape_export.h"
+
+namespace cenke {
+
+namespace {
+
+constexpr int kStripHeight = 16;
+
+// ASCII in half a column, Chinese in a whole one: the printed columns line up as the tape
+// counts them.
+QFont figureFont(int pixelSize) {
+    QFont font(QStringLiteral("WenQuanYi Micro Hei Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::vector<tape::TapeLine> asVector(const std::deque<tape::TapeLine>& lines) {
+    return {lines.begin(), lines.end()};
+}
+
+}  // namespace
+
+TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWidth, 365), true) {
+    setWindowTitle(QStringLiteral("纸带"));
+    setFont(skin::captionFont(11));
+
+    auto* title = new QLabel(QStringLiteral("纸带"), this);
+    title->setObjectName(QStringLiteral("标题"));
+    title->setGeometry(6, 0, 200, kStripHeight);
+    title->setFont(skin::captionFont(11, true));
+    skin::colourLabel(title, skin::text());
+    skin::decorationLine(this, "装饰线", kStripHeight, kWidth);
+    auto* close = new SkinButton(this, QStringLiteral("关闭纸带"), {218, 4, 8, 8},
+                                 QStringLiteral("×"), skin::ButtonArt::Small);
+    connect(close, &QAbstractButton::clicked, this, &TapeWindow::closeClicked);
+
+    view_ = new QPlainTextEdit(this);
+    view_->setObjectName(QStringLiteral("纸带内容"));
+    view_->setGeometry(8, 24, 216, 306);
+    view_->setReadOnly(true);
+    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view_->setMaximumBlockCount(kShownLines);
+    view_->setFont(figureFont(13));
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setFrameShape(QFrame::NoFrame);
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Base, QColor(0, 50, 98));
+    palette.setColor(QPalette::Text, skin::text());
+    palette.setColor(QPalette::Highlight, skin::highlightFace());
+    palette.setColor(QPalette::HighlightedText, skin::highlightText());
+    view_->setPalette(palette);
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("纸带菜单"));
+    // The menu's commands are also the buttons along the foot, with short captions.
+    const struct {
+        const char* name;
+        QString menuText;
+        QString caption;
+        std::function<void()> run;
+    } commands[] = {
+        {"全部复制", QStringLiteral("全部复制"), QStringLiteral("复制"), [this] { copyAll(); }},
+        {"保存文本", QStringLiteral("保存为文本…"), QStringLiteral("文本"),
+         [this] { saveAs(false); }},
+        {"保存CSV", QStringLiteral("保存为 CSV…"), QStringLiteral("CSV"), [this] { saveAs(true); }},
+        {"打印纸带", QStringLiteral("打印…"), QStringLiteral("打印"), [this] { printPreview(); }},
+        {"清除纸带", QStringLiteral("清除纸带…"), QStringLiteral("清除"),
+         [this] { emit clearRequested(); }},
+    };
+    int left = 8;
+    for (const auto& command : commands) {
+        QAction* action = menu_->addAction(command.menuText, this, command.run);
+        action->setObjectName(QString::fromUtf8(command.name));
+        auto* button = new SkinButton(this, QString::fromUtf8(command.name), {left, 337, 40, 20},
+                                      command.caption, skin::ButtonArt::Wide);
+        connect(button, &QAbstractButton::clicked, this, command.run);
+        left += 44;
+    }
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(view_->viewport()->mapToGlobal(at)); });
+}
+
+Rect TapeWindow::besideStack(const StackGeometry& stack) {
+    const int top = stack.display.top - kTitleHeight;
+    // A long number widens the display to the left, past the keypad: the tape keeps clear of it.
+    const int left = std::min({stack.keypad.left, stack.display.left, stack.title.left});
+    return {left - kSidePanelGap - kWidth, top, kWidth, stack.keypad.bottom() - top};
+}
+
+void TapeWindow::placeBeside(const StackGeometry& stack) {
+    const Rect r = besideStack(stack);
+    if (geometry() != QRect(r.left, r.top, r.width, r.height))
+        setGeometry(r.left, r.top, r.width, r.height);
+}
+
+void TapeWindow::showLines(const std::deque<tape::TapeLine>& lines) {
+    const std::size_t keep = std::min(lines.size(), static_cast<std::size_t>(kShownLines));
+    lines_.assign(lines.end() - static_cast<std::ptrdiff_t>(keep), lines.end());
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines_.size()));
+    for (const tape::TapeLine& line : lines_) text.append(qt(line.printed));
+    view_->setPlainText(text.join(QLatin1Char('\n')));
+    scrollToNewest();
+}
+
+void TapeWindow::appendLine(const tape::TapeLine& line) {
+    lines_.push_back(line);
+    if (lines_.size() > static_cast<std::size_t>(kShownLines)) lines_.pop_front();
+    if (lines_.size() == 1) {
+        view_->setPlainText(qt(line.printed));
+    } else {
+        view_->appendPlainText(qt(line.printed));
+    }
+    scrollToNewest();
+}
+
+void TapeWindow::clearLines() {
+    lines_.clear();
+    view_->clear();
+}
+
+void TapeWindow::scrollToNewest() {
+    view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
+    view_->horizontalScrollBar()->setValue(0);
+}
+
+QString TapeWindow::plainText() const {
+    return qt(tape::exportText(asVector(lines_)));
+}
+
+void TapeWindow::copyAll() const {
+    QGuiApplication::clipboard()->setText(plainText());
+}
+
+bool TapeWindow::writeFile(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+            static_cast<qint64>(bytes.size()) &&
+        file.commit()) {
+        return true;
+    }
+    qWarning("cenke-calc: cannot save the tape to %s: %s", qPrintable(path),
+             qPrintable(file.errorString()));
+    showNotice(QStringLiteral("提示信息！"),
+               QStringLiteral("纸带无法保存！\r\n\r\n") + file.errorString(), 2);
+    return false;
+}
+
+bool TapeWindow::saveText(const QString& path) {
+    return writeFile(path, tape::exportText(asVector(lines_)));
+}
+
+bool TapeWindow::saveCsv(const QString& path) {
+    return writeFile(path, tape::exportCsv(asVector(lines_)));
+}
+
+void TapeWindow::saveAs(bool csv) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested =
+        folder + (csv ? QStringLiteral("/纸带.csv") : QStringLiteral("/纸带.txt"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("保存纸带"), suggested,
+        csv ? QStringLiteral("CSV (*.csv)") : QStringLiteral("文本 (*.txt)"));
+    if (path.isEmpty()) return;
+    csv ? saveCsv(path) : saveText(path);
+}
+
+void TapeWindow::print(QPrinter* printer) const {
+    QTextDocument document;
+    document.setDefaultFont(figureFont(10));
+    document.setPlainText(plainText());
+    document.print(printer);
+}
+
+void TapeWindow::printPreview() {
+    QPrintPreviewDialog preview(this);
+    preview.setObjectName(QStringLiteral("打印预览"));
+    preview.setWindowTitle(QStringLiteral("打印纸带"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { print(printer); });
+    preview.exec();
+}
+
+void TapeWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    skin::paintPanelBackground(p, rect());
+    skin::paintStripBackground(p, QRect(0, 0, width(), kStripHeight));
+}
+
+bool confirmInSkin(const QString& title, const QString& question) {
+    MessageDialog dialog(QStringLiteral("ConfirmDialog"), title, question);
+    if (auto* ok = dialog.findChild<QAbstractButton*>(QStringLiteral("确定")))
+        ok->setGeometry(16, 84, 96, 25);
+    auto* cancel = new SkinButton(&dialog, QStringLiteral("取消"), {120, 84, 96, 25},
+                                  QStringLiteral("取  消"), skin::ButtonArt::Wide);
+    QObject::connect(cancel, &QAbstractButton::clicked, &dialog, &QDialog::reject);
+    dialog.exec();
+    return dialog.result() == MessageDialog::kClosedWithOk;
+}
+
+}  // namespace cenke

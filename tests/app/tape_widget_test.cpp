@@ -1,0 +1,359 @@
+// The paper tape window and the display's clipboard, on the offscreen platform.
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "conversion_page.h"
+#include "display_window.h"
+#include "key_tokens.h"
+#include "keypad_window.h"
+#include "settings_window.h"
+#include "tape_export.h"
+#include "tape_store.h"
+#include "tape_window.h"
+#include "tape_writer.h"
+#include "title_window.h"
+#include "widget_test_support.h"
+#include "window_stack.h"
+
+using namespace cenke;
+using namespace cenke::testing;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString printed(std::string_view number, std::string_view marker) {
+    return QString::fromStdString(tape::printLine("", number, marker));
+}
+
+}  // namespace
+
+class TapeWidgetTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<Sandbox> sandbox_;
+    std::unique_ptr<ModalWatch> watch_;
+    std::unique_ptr<Calculator> calc_;
+
+    KeypadWindow* keypad() { return calc_->keypad(); }
+    QString shown() { return calc_->display()->number()->text(); }
+    TapeWindow* tape() { return calc_->tapeWindow(); }
+
+    void pressKeys(const char* sequence) {
+        for (const QString& token : QString::fromUtf8(sequence).split(QLatin1Char(' '))) {
+            const auto keys = keysForToken(token.toStdString());
+            QVERIFY2(keys.has_value(), qPrintable(token));
+            for (const std::string& key : *keys) {
+                auto* button = keypad()->keyButton(key);
+                QVERIFY2(button != nullptr, key.c_str());
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    }
+
+    void openTape() {
+        if (tape() == nullptr || tape()->isHidden()) click(keypad(), "纸带");
+        QVERIFY(tape() != nullptr);
+        QVERIFY(tape()->isVisible());
+    }
+
+    QStringList shownLines() {
+        QStringList lines;
+        for (const auto& line : tape()->lines()) lines << QString::fromStdString(line.printed);
+        return lines;
+    }
+
+    void restart() {
+        calc_.reset();
+        calc_ = std::make_unique<Calculator>(sandbox_->environment());
+        QVERIFY(calc_->start());
+    }
+
+    void pressKeyOn(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(target, key, modifiers);
+    }
+
+  private slots:
+    void init() {
+        sandbox_ = std::make_unique<Sandbox>();
+        watch_ = std::make_unique<ModalWatch>();
+        calc_ = std::make_unique<Calculator>(sandbox_->environment());
+        QVERIFY(calc_->start());
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void cleanup() {
+        QVERIFY2(watch_->unexpected.isEmpty(),
+                 qPrintable(watch_->unexpected.join(QLatin1Char('\n'))));
+        calc_.reset();
+        watch_.reset();
+        sandbox_.reset();
+    }
+
+    void tapeKeyShowsAndHidesTheWindowBesideTheStack() {
+        QVERIFY(tape() == nullptr);  // made at first use
+        openTape();
+        QCOMPARE(tape()->size(), QSize(232, 365));
+        QCOMPARE(tape()->x() + tape()->width() + 2, keypad()->x());
+        QCOMPARE(tape()->y(), calc_->title()->y());
+        QCOMPARE(tape()->y() + tape()->height(), keypad()->y() + keypad()->height());
+        QCOMPARE(keypad()->focusWidget(), keypad()->keyCapture());
+        click(keypad(), "纸带");
+        QVERIFY(tape()->isHidden());
+        openTape();
+        click(tape(), "关闭纸带");
+        QVERIFY(tape()->isHidden());
+    }
+
+    void tapeFollowsTheStackWhicheverWindowLeads() {
+        openTape();
+        const struct {
+            WindowStack::Leader leader;
+            QWidget* window;
+        } moves[] = {
+            {WindowStack::Leader::Keypad, keypad()},
+            {WindowStack::Leader::Display, calc_->display()},
+            {WindowStack::Leader::Title, calc_->title()},
+        };
+        QPoint step(37, 23);
+        for (const auto& move : moves) {
+            calc_->stack()->setLeader(move.leader);
+            const QPoint to = move.window->pos() + step;
+            move.window->move(to);
+            QTRY_COMPARE(move.window->pos(), to);
+            QTRY_COMPARE(tape()->x() + tape()->width() + 2, keypad()->x());
+            QCOMPARE(tape()->y(), calc_->display()->y() - 17);
+            step = -step;
+        }
+    }
+
+    void tapeKeepsClearOfADisplayWidenedByALongNumber() {
+        openTape();
+        pressKeys("1234567890123 . 1234567");
+        QTRY_VERIFY(calc_->display()->x() < keypad()->x());
+        QCOMPARE(tape()->x() + tape()->width() + 2, calc_->display()->x());
+        pressKeys("AC");
+        QTRY_COMPARE(tape()->x() + tape()->width() + 2, keypad()->x());
+    }
+
+    void tapeHidesAndReturnsWithTheStack() {
+        openTape();
+        calc_->stack()->trayClick();
+        QVERIFY(tape()->isHidden());
+        calc_->stack()->trayClick();
+        QVERIFY(tape()->isVisible());
+    }
+
+    void newestLineShowsAfterAKeyAndGoesToTheFile() {
+        openTape();
+        for (int i = 0; i < 30; ++i) pressKeys("1 +");  // more lines than the view's height
+        pressKeys("7 + 5 =");
+        const QStringList lines = shownLines();
+        QCOMPARE(lines.size(), 33);
+        QCOMPARE(lines.mid(30),
+                 (QStringList{printed("7", "＋"), printed("5", "＝"), printed("42", "✱")}));
+        QScrollBar* bar = tape()->view()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(tape()->view()->document()->lastBlock().text(), printed("42", "✱"));
+        // Every line goes to the file as it is printed.
+        calc_->tapeWriter()->flush();
+        const QByteArray file = fileBytes(sandbox_->tapeFile());
+        QCOMPARE(file.count('\n'), 33);
+        QVERIFY(file.endsWith(QString(QStringLiteral("\t") + printed("42", "✱") + "\n").toUtf8()));
+    }
+
+    void tapeIsRestoredAtTheNextStart() {
+        pressKeys("7 + 5 = AC");
+        const QStringList before = [&] {
+            openTape();
+            return shownLines();
+        }();
+        QCOMPARE(before.size(), 5);  // 7 ＋, 5 ＝, 12 ✱, AC and its blank line
+        restart();
+        QTRY_VERIFY(calc_->tapeWriter() != nullptr);  // read on the first turn of the loop
+        openTape();
+        QCOMPARE(shownLines(), before);
+        pressKeys("2 =");
+        QCOMPARE(shownLines().size(), 7);
+        calc_->tapeWriter()->flush();
+        QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 7);
+    }
+
+    void startUpRestoresOnlyTheLinesTheWindowHolds() {
+        calc_.reset();
+        {
+            tape::TapeStoreOptions quick;
+            quick.syncEachLine = false;
+            tape::TapeStore writer(sandbox_->tapeDirectory().toStdString(), quick);
+            writer.open(0);
+            for (int i = 0; i < 1500; ++i) {
+                const std::string n = std::to_string(i);
+                writer.append(
+                    {"2026-12-13T21:15:03+08:00", "＋", "＋", n, "", tape::printLine("", n, "＋")});
+            }
+        }
+        calc_ = std::make_unique<Calculator>(sandbox_->environment());
+        QVERIFY(calc_->start());
+        QVERIFY(calc_->tapeWriter() == nullptr);  // not before the windows are up
+        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
+        openTape();
+        QCOMPARE(shownLines().size(), TapeWindow::kShownLines);
+        QCOMPARE(shownLines().last(), printed("1499", "＋"));
+        QCOMPARE(tape()->view()->document()->blockCount(), TapeWindow::kShownLines);
+    }
+
+    void copyAllAndSaveWriteTheExpectedText() {
+        pressKeys("7 + 5 =");
+        openTape();
+        const QString text =
+            printed("7", "＋") + "\n" + printed("5", "＝") + "\n" + printed("12", "✱") + "\n";
+        click(tape(), "全部复制");
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+        const QString txt = sandbox_->dir.filePath(QStringLiteral("纸带.txt"));
+        QVERIFY(tape()->saveText(txt));
+        QCOMPARE(QString::fromUtf8(fileBytes(txt)), text);
+
+        const QString csv = sandbox_->dir.filePath(QStringLiteral("纸带.csv"));
+        QVERIFY(tape()->saveCsv(csv));
+        const QStringList records =
+            QString::fromUtf8(fileBytes(csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(records[0], QStringLiteral("time,key,value,result"));
+        QVERIFY2(records[3].endsWith(QStringLiteral(",＝,,12")), qPrintable(records[3]));
+
+        watch_->expectDialogs(true);  // a folder that does not exist: a notice, no file
+        QVERIFY(!tape()->saveText(sandbox_->dir.filePath(QStringLiteral("none/纸带.txt"))));
+        QCOMPARE(watch_->seen.size(), 1);
+    }
+
+    void contextMenuOffersTheCommands() {
+        openTape();
+        QStringList names;
+        for (QAction* action : tape()->menu()->actions()) names << action->objectName();
+        QCOMPARE(names, (QStringList{"全部复制", "保存文本", "保存CSV", "打印纸带", "清除纸带"}));
+        pressKeys("3 +");
+        tape()->menu()->findChild<QAction*>(QStringLiteral("全部复制"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), printed("3", "＋") + "\n");
+    }
+
+    void printingWritesThePages() {
+        pressKeys("7 + 5 =");
+        openTape();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = sandbox_->dir.filePath(QStringLiteral("tape.pdf"));
+        printer.setOutputFileName(pdf);
+        tape()->print(&printer);
+        QVERIFY(fileBytes(pdf).startsWith("%PDF"));
+    }
+
+    void clearAsksThenEmptiesTheWindowAndTheFile() {
+        pressKeys("7 + 5 =");
+        openTape();
+        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
+        watch_->expectDialogs(true);
+        click(tape(), "清除纸带");
+        QCOMPARE(watch_->seen.size(), 1);
+        QCOMPARE(watch_->seen[0].objectName, QStringLiteral("ConfirmDialog"));
+        watch_->expectDialogs(false);
+        QVERIFY(tape()->lines().empty());
+        QCOMPARE(tape()->view()->toPlainText(), QString());
+        QVERIFY(!QFile::exists(sandbox_->tapeFile()) || fileBytes(sandbox_->tapeFile()).isEmpty());
+        QCOMPARE(fileBytes(sandbox_->tapeFile() + ".cleared").count('\n'), 3);
+        pressKeys("2 +");
+        QCOMPARE(shownLines(), QStringList{printed("2", "＋")});
+        calc_->tapeWriter()->flush();
+        QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 1);
+        restart();
+        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
+        openTape();
+        QCOMPARE(shownLines(), QStringList{printed("2", "＋")});
+    }
+
+    void copyPutsTheNumberWithoutGroupMarks() {
+        pressKeys("1234567 . 5");
+        calc_->displayMenu()->findChild<QAction*>(QStringLiteral("复制数字"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1234567.5"));
+        pressKeys("+ 3 =");
+        pressKeyOn(keypad()->keyCapture(), Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1234570.5"));
+    }
+
+    void copyInConversionModeTakesTheConvertedRowWithItsUnit() {
+        calc_->enterConversionMode();
+        auto* page = calc_->settings()->conversionPage();
+        for (const char* unit : {"长度换算", "单位2", "单位9"}) {  // 米(m) to 尺
+            auto* button = page->findChild<QAbstractButton*>(QString::fromUtf8(unit));
+            QVERIFY(button != nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        pressKeys("1250");
+        calc_->copyNumber();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3750 尺"));
+    }
+
+    void pasteTypesTheNumberThroughTheKeys() {
+        pressKeys("2 +");
+        QGuiApplication::clipboard()->setText(QStringLiteral(" -1,234.25\n"));
+        QVERIFY(calc_->pasteNumber());
+        QCOMPARE(shown(), QStringLiteral("-1234.25"));
+        pressKeys("=");
+        QCOMPARE(shown(), QStringLiteral("-1232.25"));
+        // Through the display's menu and Shift+Insert alike.
+        QGuiApplication::clipboard()->setText(QStringLiteral("8"));
+        calc_->displayMenu()->findChild<QAction*>(QStringLiteral("粘贴数字"))->trigger();
+        QCOMPARE(shown(), QStringLiteral("8"));
+        pressKeyOn(keypad()->keyCapture(), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(shown(), QStringLiteral("88"));
+    }
+
+    void pasteRefusesAnythingElseAndChangesNothing() {
+        pressKeys("5 +");
+        const QString before = shown();
+        const auto tapeLines = calc_->session().tape().lines().size();
+        const QString texts[] = {QStringLiteral("abc"), QStringLiteral("1,5"), QString(),
+                                 QStringLiteral("12345678901234")};
+        watch_->expectDialogs(true);
+        for (const QString& text : texts) {
+            QGuiApplication::clipboard()->setText(text);
+            QVERIFY(!calc_->pasteNumber());
+        }
+        QCOMPARE(watch_->seen.size(), 4);
+        QCOMPARE(watch_->seen[0].objectName, QStringLiteral("NoticeDialog"));
+        QCOMPARE(shown(), before);
+        QCOMPARE(calc_->session().tape().lines().size(), tapeLines);
+    }
+
+    void unboundKeysReachTheirCommandsOnly() {
+        pressKeyOn(keypad()->keyCapture(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(tape() != nullptr && tape()->isVisible());
+        pressKeyOn(keypad()->keyCapture(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(tape()->isHidden());
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } others[] = {{Qt::Key_T, Qt::NoModifier},
+                      {Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier},
+                      {Qt::Key_Insert, Qt::NoModifier},
+                      {Qt::Key_Insert, Qt::AltModifier}};
+        for (const auto& other : others) {
+            QKeyEvent event(QEvent::KeyPress, other.key, other.modifiers);
+            QVERIFY(!calc_->handleUnboundKey(&event));
+        }
+        QVERIFY(tape()->isHidden());
+    }
+};
+
+QTEST_MAIN(TapeWidgetTest)
+#include "tape_widget_test.moc"
