@@ -45,7 +45,7 @@ class Calculator : public QObject {
         QString lockDirectory;          // where the one-copy-per-user lock file lives
         std::function<bool()> notificationAreaAvailable;
         std::function<bool()> windowManagerAvailable;  // one that can minimise and restore
-        QString settingsPath;  // the settings file; empty: nothing is loaded or saved
+        QString settingsPath;   // the settings file; empty: nothing is loaded or saved
         QString tapeDirectory;  // where the tape file lives; empty: the tape is not kept
     };
     static Environment systemEnvironment();
@@ -78,7 +78,8 @@ class Calculator : public QObject {
     // The keyboard and the settings (calculator_keyboard.cpp, calculator_settings.cpp).
     // A key pressed in one of the calculator's windows, as Windows codes it: runs the keys
     // its shortcut binds, then gives the focus back to the key-capture button.
-    void dispatchShortcut(int keyCode, int modifiers);
+    // Returns whether any shortcut slot took the key.
+    bool dispatchShortcut(int keyCode, int modifiers);
     void loadSettings();      // the saved settings, or the defaults when none were saved
     bool saveSettings();      // false (after one line on standard error) when the write failed
     void openShortcutPage();  // `设置快捷键` of the side panel's options page

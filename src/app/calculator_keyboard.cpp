@@ -8,6 +8,7 @@
 #include "key_event_codes.h"
 #include "keypad_window.h"
 #include "settings_window.h"
+#include "tape_window.h"
 #include "title_window.h"
 
 namespace cenke {
@@ -33,7 +34,9 @@ class KeyDispatchFilter final : public QObject {
         const keyboard::WindowsKeyPress press = keyboard::windowsKeyPress(
             key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
             key->modifiers().testFlag(Qt::KeypadModifier));
-        calculator_.dispatchShortcut(press.code, press.modifiers);
+        // Keys of their own (the tape, the clipboard) run only when no shortcut took the key.
+        if (!calculator_.dispatchShortcut(press.code, press.modifiers))
+            calculator_.handleUnboundKey(key);
         event->accept();
         return true;
     }
@@ -42,6 +45,7 @@ class KeyDispatchFilter final : public QObject {
     bool isCalculatorWindow(const QWidget* window) const {
         return window == calculator_.keypad() || window == calculator_.display() ||
                window == calculator_.title() ||
+               (window != nullptr && window == calculator_.tapeWindow()) ||
                (window != nullptr && window == calculator_.settingsIfMade());
     }
 
@@ -54,9 +58,10 @@ void Calculator::installKeyDispatch() {
     keyDispatch_ = std::make_unique<KeyDispatchFilter>(*this);
 }
 
-void Calculator::dispatchShortcut(int keyCode, int modifiers) {
+bool Calculator::dispatchShortcut(int keyCode, int modifiers) {
     // The slots are looked up before any key runs: a key's own dialog must not change them.
-    for (const shortcuts::ShortcutSlotInfo* slot : session_.shortcutsFor(keyCode, modifiers)) {
+    const auto bound = session_.shortcutsFor(keyCode, modifiers);
+    for (const shortcuts::ShortcutSlotInfo* slot : bound) {
         if (slot->action == shortcuts::SlotAction::Help) {
             openHelp();
         } else {
@@ -65,6 +70,7 @@ void Calculator::dispatchShortcut(int keyCode, int modifiers) {
         }
     }
     keypad_->focusKeyCapture();
+    return !bound.empty();
 }
 
 }  // namespace cenke

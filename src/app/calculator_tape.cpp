@@ -35,10 +35,6 @@ class TapeEvents final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            calculator_.handleUnboundKey(static_cast<QKeyEvent*>(event))) {
-            return true;
-        }
         if (event->type() == QEvent::Paint && watched == calculator_.keypad() && !painted_) {
             // The keypad is on the screen: the tape file is read from the next turn of the loop.
             painted_ = true;
