@@ -2,6 +2,7 @@
 // driven through the calculator's windows on the offscreen platform.
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QUrl>
 
 #include "display_window.h"
+#include "tape_window.h"
 #include "key_event_codes.h"
 #include "keypad_window.h"
 #include "settings_window.h"
@@ -594,6 +596,26 @@ class KeyboardSettingsWidgetTest : public QObject {
         // Slots without a value bind no key.
         type({{53, 0}});
         QCOMPARE(shown(), QStringLiteral("0."));
+    }
+
+    // Ctrl+T shows the tape and Ctrl+Insert copies only while no shortcut slot takes them.
+    void aBoundCombinationWinsOverTheTapeAndClipboardKeys() {
+        calc_.reset();
+        QVERIFY(QDir().mkpath(QFileInfo(sandbox_->settingsPath).absolutePath()));
+        QFile file(sandbox_->settingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[banbenxinxi]\nbanbenhao=1\n[kuaijiejian]\nAC=Ctrl\xef\xbc\x8bT\n");
+        file.close();
+        startCalculator();
+        testing::pressKeys(keypad(), "7");
+        type({{84, 1}});  // Ctrl+T
+        QCOMPARE(shown(), QStringLiteral("0."));
+        QVERIFY(calc_->tapeWindow() == nullptr || calc_->tapeWindow()->isHidden());
+
+        testing::pressKeys(keypad(), "9");
+        QGuiApplication::clipboard()->clear();
+        type({{45, 1}});  // Ctrl+Insert: no slot has it
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("9"));
     }
 };
 
