@@ -43,19 +43,10 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-class CalculatorWidgetTest : public QObject {
+class CalculatorWidgetTest : public CalculatorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Sandbox> sandbox_;
-    std::unique_ptr<ModalWatch> watch_;
-    std::unique_ptr<Calculator> calc_;
-
-    KeypadWindow* keypad() { return calc_->keypad(); }
-    DisplayWindow* display() { return calc_->display(); }
-    QString shown() { return display()->number()->text(); }
-
-    void pressKeys(const char* sequence) { testing::pressKeys(keypad(), sequence); }
     // Clicks controls of the keypad by their object names.
     void press(const char* names) { clickAll(keypad(), names); }
 
@@ -80,20 +71,9 @@ class CalculatorWidgetTest : public QObject {
     }
 
   private slots:
-    void init() {
-        sandbox_ = std::make_unique<Sandbox>();
-        watch_ = std::make_unique<ModalWatch>();
-        calc_ = std::make_unique<Calculator>(sandbox_->environment());
-        QVERIFY(calc_->start());
-    }
+    void init() { setUpCalculator(); }
 
-    void cleanup() {
-        QVERIFY2(watch_->unexpected.isEmpty(),
-                 qPrintable(watch_->unexpected.join(QLatin1Char('\n'))));
-        calc_.reset();
-        watch_.reset();
-        sandbox_.reset();
-    }
+    void cleanup() { tearDownCalculator(); }
 
     void startUpStacksTheWindowsAndWaitsOnKbx() {
         QVERIFY(keypad()->isVisible());

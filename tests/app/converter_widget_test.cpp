@@ -13,16 +13,10 @@
 using namespace cenke;
 using namespace cenke::testing;
 
-class ConverterWidgetTest : public QObject {
+class ConverterWidgetTest : public CalculatorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Sandbox> sandbox_;
-    std::unique_ptr<ModalWatch> watch_;
-    std::unique_ptr<Calculator> calc_;
-
-    KeypadWindow* keypad() { return calc_->keypad(); }
-    DisplayWindow* display() { return calc_->display(); }
     SettingsWindow* panel() { return calc_->settings(); }
     ConversionPage* page() { return panel()->conversionPage(); }
 
@@ -45,7 +39,6 @@ class ConverterWidgetTest : public QObject {
         return control(page(), qPrintable(QStringLiteral("单位%1").arg(number)));
     }
 
-    void pressKeys(const char* sequence) { testing::pressKeys(keypad(), sequence); }
     void clickOn(QWidget* window, const char* names) { clickAll(window, names); }
     void openConverter() {
         clickOn(keypad(), "设置");
@@ -59,20 +52,9 @@ class ConverterWidgetTest : public QObject {
     }
 
   private slots:
-    void init() {
-        sandbox_ = std::make_unique<Sandbox>();
-        watch_ = std::make_unique<ModalWatch>();
-        calc_ = std::make_unique<Calculator>(sandbox_->environment());
-        QVERIFY(calc_->start());
-    }
+    void init() { setUpCalculator(); }
 
-    void cleanup() {
-        QVERIFY2(watch_->unexpected.isEmpty(),
-                 qPrintable(watch_->unexpected.join(QLatin1Char('\n'))));
-        calc_.reset();
-        watch_.reset();
-        sandbox_.reset();
-    }
+    void cleanup() { tearDownCalculator(); }
 
     void openingClearsTheCalculationAndLaysOutTheDisplay() {
         pressKeys("7 + 5 = M+ 3");

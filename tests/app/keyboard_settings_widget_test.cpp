@@ -1,8 +1,8 @@
 // The keyboard, the shortcut page with its capture dialog and the settings kept across runs,
 // driven through the calculator's windows on the offscreen platform.
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +16,6 @@
 #include <QUrl>
 
 #include "display_window.h"
-#include "tape_window.h"
 #include "key_event_codes.h"
 #include "keypad_window.h"
 #include "settings_window.h"
@@ -24,6 +23,7 @@
 #include "shortcut_page.h"
 #include "shortcut_slots.h"
 #include "sound_player.h"
+#include "tape_window.h"
 #include "title_window.h"
 #include "widget_test_support.h"
 #include "window_stack.h"
@@ -66,25 +66,14 @@ void pressKey(QWidget* target, int code, int modifiers = 0) {
 
 }  // namespace
 
-class KeyboardSettingsWidgetTest : public QObject {
+class KeyboardSettingsWidgetTest : public CalculatorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Sandbox> sandbox_;
-    std::unique_ptr<ModalWatch> watch_;
-    std::unique_ptr<Calculator> calc_;
-
-    KeypadWindow* keypad() { return calc_->keypad(); }
-    QString shown() { return calc_->display()->number()->text(); }
     QWidget* kbx() { return keypad()->keyCapture(); }
     ShortcutPage* page() { return calc_->settings()->shortcutPage(); }
     ShortcutDialog* dialog() { return calc_->shortcutDialog(); }
     QString caption(const char* name) { return control(keypad(), name)->text(); }
-
-    void startCalculator() {
-        calc_ = std::make_unique<Calculator>(sandbox_->environment());
-        QVERIFY(calc_->start());
-    }
 
     // Types digits and keys with their default shortcuts into kbx.
     void type(std::initializer_list<std::pair<int, int>> keys) {
@@ -109,19 +98,9 @@ class KeyboardSettingsWidgetTest : public QObject {
     }
 
   private slots:
-    void init() {
-        sandbox_ = std::make_unique<Sandbox>();
-        watch_ = std::make_unique<ModalWatch>();
-        startCalculator();
-    }
+    void init() { setUpCalculator(); }
 
-    void cleanup() {
-        QVERIFY2(watch_->unexpected.isEmpty(),
-                 qPrintable(watch_->unexpected.join(QLatin1Char('\n'))));
-        calc_.reset();
-        watch_.reset();
-        sandbox_.reset();
-    }
+    void cleanup() { tearDownCalculator(); }
 
     // With the default shortcuts, through every window of the calculator.
     void defaultKeysRunTheirCalculatorKeys_data() {

@@ -36,29 +36,11 @@ QString printed(std::string_view number, std::string_view marker) {
 
 }  // namespace
 
-class TapeWidgetTest : public QObject {
+class TapeWidgetTest : public CalculatorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<Sandbox> sandbox_;
-    std::unique_ptr<ModalWatch> watch_;
-    std::unique_ptr<Calculator> calc_;
-
-    KeypadWindow* keypad() { return calc_->keypad(); }
-    QString shown() { return calc_->display()->number()->text(); }
     TapeWindow* tape() { return calc_->tapeWindow(); }
-
-    void pressKeys(const char* sequence) {
-        for (const QString& token : QString::fromUtf8(sequence).split(QLatin1Char(' '))) {
-            const auto keys = keysForToken(token.toStdString());
-            QVERIFY2(keys.has_value(), qPrintable(token));
-            for (const std::string& key : *keys) {
-                auto* button = keypad()->keyButton(key);
-                QVERIFY2(button != nullptr, key.c_str());
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-        }
-    }
 
     void openTape() {
         if (tape() == nullptr || tape()->isHidden()) click(keypad(), "纸带");
@@ -84,20 +66,11 @@ class TapeWidgetTest : public QObject {
 
   private slots:
     void init() {
-        sandbox_ = std::make_unique<Sandbox>();
-        watch_ = std::make_unique<ModalWatch>();
-        calc_ = std::make_unique<Calculator>(sandbox_->environment());
-        QVERIFY(calc_->start());
+        setUpCalculator();
         QGuiApplication::clipboard()->clear();
     }
 
-    void cleanup() {
-        QVERIFY2(watch_->unexpected.isEmpty(),
-                 qPrintable(watch_->unexpected.join(QLatin1Char('\n'))));
-        calc_.reset();
-        watch_.reset();
-        sandbox_.reset();
-    }
+    void cleanup() { tearDownCalculator(); }
 
     void tapeKeyShowsAndHidesTheWindowBesideTheStack() {
         QVERIFY(tape() == nullptr);  // made at first use

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "calculator.h"
+#include "display_window.h"
 #include "key_tokens.h"
 #include "keypad_window.h"
 
@@ -133,5 +134,37 @@ inline void click(QWidget* window, const char* name) {
     QVERIFY(button != nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
 }
+
+// What every widget test of the calculator starts from: a sandbox, a watch on modal dialogs and
+// a started calculator. A test class calls setUpCalculator() from its init slot and
+// tearDownCalculator() from its cleanup slot.
+class CalculatorTest : public QObject {
+  protected:
+    std::unique_ptr<Sandbox> sandbox_;
+    std::unique_ptr<ModalWatch> watch_;
+    std::unique_ptr<Calculator> calc_;
+
+    KeypadWindow* keypad() { return calc_->keypad(); }
+    DisplayWindow* display() { return calc_->display(); }
+    QString shown() { return display()->number()->text(); }
+    void pressKeys(const char* sequence) { testing::pressKeys(keypad(), sequence); }
+
+    void startCalculator() {
+        calc_ = std::make_unique<Calculator>(sandbox_->environment());
+        QVERIFY(calc_->start());
+    }
+    void setUpCalculator() {
+        sandbox_ = std::make_unique<Sandbox>();
+        watch_ = std::make_unique<ModalWatch>();
+        startCalculator();
+    }
+    void tearDownCalculator() {
+        QVERIFY2(watch_->unexpected.isEmpty(),
+                 qPrintable(watch_->unexpected.join(QLatin1Char('\n'))));
+        calc_.reset();
+        watch_.reset();
+        sandbox_.reset();
+    }
+};
 
 }  // namespace cenke::testing
