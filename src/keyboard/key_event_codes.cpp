@@ -276,11 +276,11 @@ QString xdotoolKeyFor(int code, int modifiers) {
         }
     }
     if (keysym.isEmpty()) return {};
-    QString spec;
-    if (modifiers & kCtrl) spec += QStringLiteral("ctrl+");
-    if (modifiers & kShift) spec += QStringLiteral("shift+");
-    if (modifiers & kAlt) spec += QStringLiteral("alt+");
-    return spec + keysym;
+    QString combination;
+    if (modifiers & kCtrl) combination += QStringLiteral("ctrl+");
+    if (modifiers & kShift) combination += QStringLiteral("shift+");
+    if (modifiers & kAlt) combination += QStringLiteral("alt+");
+    return combination + keysym;
 }
 
 }  // namespace cenke::keyboard

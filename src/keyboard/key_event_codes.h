@@ -37,7 +37,7 @@ struct QtKeyPress {
 };
 QtKeyPress qtKeyPressFor(int code, int modifiers);
 
-// The xdotool key spec ("ctrl+shift+KP_Add") of the same press, for driving the program on an
+// The xdotool key combination ("ctrl+shift+KP_Add") of the same press, for driving the program on an
 // X server. Empty for an unknown code.
 QString xdotoolKeyFor(int code, int modifiers);
 
