@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine.h"
 
 namespace {
@@ -16,12 +17,7 @@ std::vector<std::string> mixedKeys(std::size_t count) {
         "2",   "3",   "4",   "5",  "6",   "＋",  "－", "×",   "÷",   "＝",    "＝", "％",
         "M＋", "M－", "MRC", "GT", "5/4", "...", "√",  "1/x", "x/x", "＋/－", "→",  "EX",
     };
-    std::mt19937 random(20261213);
-    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-    std::vector<std::string> keys;
-    keys.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) keys.push_back(pool[pick(random)]);
-    return keys;
+    return cenke::bench::randomKeys(pool, count);
 }
 
 void BM_PressKeyMixedStream(benchmark::State& state) {

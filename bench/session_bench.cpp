@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "session.h"
 #include "tape_store.h"
 #include "tape_writer.h"
@@ -18,32 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "cenke-session-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using cenke::bench::ScratchDirectory;
 
 // A desk calculator's day: amounts keyed digit by digit, added, multiplied, totalled.
 std::vector<std::string> officeKeys(std::size_t count) {
     const std::vector<std::string> pool = {"1", "2", "3", "4",  "5",  "6",  "7", "8",
                                            "9", "0", ".", "＋", "＋", "－", "×", "＝"};
-    std::mt19937 random(20261213);
-    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-    std::vector<std::string> keys;
-    keys.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) keys.push_back(pool[pick(random)]);
-    return keys;
+    return cenke::bench::randomKeys(pool, count);
 }
 
 enum class TapeFile { None, AppendedInTheKeyPath, TapeWriter };
@@ -55,7 +37,7 @@ enum class TapeFile { None, AppendedInTheKeyPath, TapeWriter };
 void BM_SessionKeys(benchmark::State& state) {
     const auto mode = static_cast<TapeFile>(state.range(0));
     const std::vector<std::string> keys = officeKeys(20000);
-    ScratchDirectory dir;
+    ScratchDirectory dir("cenke-session-bench");
     cenke::tape::TapeStoreOptions options;
     options.syncEachLine = false;
     options.maxLines = 100000000;

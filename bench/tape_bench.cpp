@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "tape_store.h"
 
 namespace {
@@ -13,22 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kFullTape = 100000;
 
-// A temporary directory, removed again at the end of the benchmark.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "cenke-tape-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using cenke::bench::ScratchDirectory;
 
 cenke::tape::TapeLine typicalLine(std::size_t n) {
     const std::string value = std::to_string(1000 + n % 9000) + ".25";
@@ -49,7 +35,7 @@ cenke::tape::TapeStoreOptions quietOptions(bool sync) {
 
 // Arg 1: fdatasync after each line, as the desktop program does; 0: write(2) only.
 void BM_AppendLine(benchmark::State& state) {
-    ScratchDirectory dir;
+    ScratchDirectory dir("cenke-tape-bench");
     cenke::tape::TapeStore store(dir.path(), quietOptions(state.range(0) != 0));
     store.open(0);
     std::size_t n = 0;
@@ -60,7 +46,7 @@ BENCHMARK(BM_AppendLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Opening a full tape (every line checked), returning its newest `newest` lines.
 void BM_OpenFullTape(benchmark::State& state) {
-    ScratchDirectory dir;
+    ScratchDirectory dir("cenke-tape-bench");
     {
         cenke::tape::TapeStore writer(dir.path(), quietOptions(false));
         writer.open(0);
@@ -77,7 +63,7 @@ BENCHMARK(BM_OpenFullTape)->Arg(0)->Arg(1000)->Arg(kFullTape)->Unit(benchmark::k
 
 // The first line appended after a quick open checks the rest of the file once.
 void BM_FirstAppendAfterQuickOpen(benchmark::State& state) {
-    ScratchDirectory dir;
+    ScratchDirectory dir("cenke-tape-bench");
     cenke::tape::TapeStoreOptions options = quietOptions(false);
     options.maxLines = 10 * kFullTape;  // no rotation while the benchmark adds lines
     {

@@ -10,26 +10,17 @@
 
 #include "tape_record.h"
 #include "tape_store.h"
+#include "tape_test_support.h"
 
 namespace cenke::tape {
 namespace {
 
 namespace fs = std::filesystem;
 
-TapeLine lineNumber(int n) {
-    const std::string number = std::to_string(n);
-    return {"2026-12-13T21:15:03+08:00", "＋", "＋", number, "", printLine("", number, "＋")};
-}
+using testing::lineNumber;
 
-class TapeStoreTest : public ::testing::Test {
+class TapeStoreTest : public testing::TapeFolderTest {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "cenke-tape-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     TapeStoreOptions options(std::size_t maxLines = 100000) {
         TapeStoreOptions o;
         o.maxLines = maxLines;
@@ -60,7 +51,6 @@ class TapeStoreTest : public ::testing::Test {
         return found;
     }
 
-    fs::path dir_;
     std::vector<std::string> notices_;
 };
 

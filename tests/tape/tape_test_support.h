@@ -2,6 +2,10 @@
 
 // Drives the engine key by key, as the key-button handler does, and feeds the tape.
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,10 +19,26 @@ namespace cenke::tape::testing {
 
 inline constexpr const char* kTestTime = "2026-12-13T21:15:03+08:00";
 
-class RecordMessages final : public MessageSink {
-  public:
-    void showMessage(const EngineMessage& message) override { messages.push_back(message); }
-    std::vector<EngineMessage> messages;
+using RecordMessages = MessageLog;
+
+// A plain tape line that holds the number n, taken by the plus key.
+inline TapeLine lineNumber(int n) {
+    const std::string number = std::to_string(n);
+    return {kTestTime, "＋", "＋", number, "", printLine("", number, "＋")};
+}
+
+// A test with a fresh folder of its own in dir_, removed afterwards.
+class TapeFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "cenke-tape-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path dir_;
 };
 
 // Presses the keys of a space-separated sequence; a token of digits and points ("12.5") is

@@ -12,26 +12,17 @@
 #include <vector>
 
 #include "tape_record.h"
+#include "tape_test_support.h"
 
 namespace cenke::tape {
 namespace {
 
 namespace fs = std::filesystem;
 
-TapeLine lineNumber(int n) {
-    const std::string number = std::to_string(n);
-    return {"2026-12-13T21:15:03+08:00", "＋", "＋", number, "", printLine("", number, "＋")};
-}
+using testing::lineNumber;
 
-class TapeWriterTest : public ::testing::Test {
+class TapeWriterTest : public testing::TapeFolderTest {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "cenke-writer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::unique_ptr<TapeStore> openedStore(std::size_t maxLines = 100000) {
         TapeStoreOptions options;
         options.syncEachLine = false;
@@ -55,8 +46,6 @@ class TapeWriterTest : public ::testing::Test {
         for (int n = from; n < to; ++n) values.push_back(std::to_string(n));
         return values;
     }
-
-    fs::path dir_;
 };
 
 TEST_F(TapeWriterTest, FlushReturnsOnceEveryLineIsInTheFileInOrder) {
