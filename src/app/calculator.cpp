@@ -103,7 +103,6 @@ bool Calculator::start() {
 
     stack_->setLayoutInProgress(true);
     placeWindows();
-    session_ = Session();
     display_->number()->setText(qt(session_.labels().display));
     title_->show();
     display_->show();
@@ -196,32 +195,22 @@ void Calculator::pressButton(const QString& keyText) {
 
 void Calculator::drawLabels(LabelSet changed) {
     const Labels& l = session_.labels();
-    const struct {
-        LabelBit bit;
-        const std::string& text;
-        std::function<void(const QString&)> draw;
-    } labels[] = {
-        {kDisplayLabel, l.display, [this](const QString& t) { display_->number()->setText(t); }},
-        {kSymbolLabel, l.symbol, [this](const QString& t) { display_->symbol()->setText(t); }},
-        {kHintLabel, l.hint, [this](const QString& t) { display_->hint()->setText(t); }},
-        {kRoundingCaption, l.roundingCaption,
-         [this](const QString& t) { keypad_->keyButton("5/4")->setText(t); }},
-        {kDecimalCaption, l.decimalCaption,
-         [this](const QString& t) { keypad_->keyButton("...")->setText(t); }},
-        {kNumeratorCaption, l.numeratorCaption,
-         [this](const QString& t) { keypad_->keyButton("x/x")->setText(t); }},
-        {kConversionBefore, l.conversionBefore,
-         [this](const QString& t) { display_->conversionBefore()->setText(t); }},
-        {kConversionAfter, l.conversionAfter,
-         [this](const QString& t) { display_->conversionAfter()->setText(t); }},
-        {kSourceUnitName, l.sourceUnitName,
-         [this](const QString& t) { DisplayWindow::showUnitName(display_->sourceUnitName(), t); }},
-        {kTargetUnitName, l.targetUnitName,
-         [this](const QString& t) { DisplayWindow::showUnitName(display_->targetUnitName(), t); }},
+    const auto setText = [changed](LabelBit bit, auto* widget, const std::string& text) {
+        if (changed & bit) widget->setText(qt(text));
     };
-    for (const auto& label : labels) {
-        if (changed & label.bit) label.draw(qt(label.text));
-    }
+    setText(kDisplayLabel, display_->number(), l.display);
+    setText(kSymbolLabel, display_->symbol(), l.symbol);
+    setText(kHintLabel, display_->hint(), l.hint);
+    setText(kRoundingCaption, keypad_->keyButton("5/4"), l.roundingCaption);
+    setText(kDecimalCaption, keypad_->keyButton("..."), l.decimalCaption);
+    setText(kNumeratorCaption, keypad_->keyButton("x/x"), l.numeratorCaption);
+    setText(kConversionBefore, display_->conversionBefore(), l.conversionBefore);
+    setText(kConversionAfter, display_->conversionAfter(), l.conversionAfter);
+    // Unit names shrink their type to fit the name column.
+    if (changed & kSourceUnitName)
+        DisplayWindow::showUnitName(display_->sourceUnitName(), qt(l.sourceUnitName));
+    if (changed & kTargetUnitName)
+        DisplayWindow::showUnitName(display_->targetUnitName(), qt(l.targetUnitName));
 }
 
 void Calculator::refreshDisplay() {

@@ -31,14 +31,14 @@ Session::Session(tape::TapeModel::Clock clock) : tape_(std::move(clock)) {
     labels_.numeratorCaption = numeratorCaption(state_);
 }
 
-void Session::setSelectorCaptions(std::string_view rounding, std::string_view decimals) {
-    labels_.roundingCaption = std::string(rounding);
-    labels_.decimalCaption = std::string(decimals);
+LabelSet Session::setSelectorCaptions(std::string_view rounding, std::string_view decimals) {
     // A caption the calculator does not know is shown as it stands and changes no code.
     if (const std::string code = roundingCodeForCaption(rounding); !code.empty())
         state_.roundingMode = code;
     if (const std::string code = decimalCodeForCaption(decimals); !code.empty())
         state_.decimalSetting = code;
+    return setLabel(&Labels::roundingCaption, kRoundingCaption, std::string(rounding)) |
+           setLabel(&Labels::decimalCaption, kDecimalCaption, std::string(decimals));
 }
 
 void Session::setShortcutText(int slot, std::string text) {
@@ -61,14 +61,8 @@ std::vector<const shortcuts::ShortcutSlotInfo*> Session::shortcutsFor(int keyCod
 
 LabelSet Session::applySettings(const shortcuts::LoadedSettings& loaded) {
     soundOn_ = loaded.soundOn;
-    LabelSet changed =
-        setLabel(&Labels::roundingCaption, kRoundingCaption, loaded.roundingCaption) |
-        setLabel(&Labels::decimalCaption, kDecimalCaption, loaded.decimalCaption);
-    // An unlisted caption is shown as read and leaves the engine's code as it is.
-    if (loaded.roundingMode) state_.roundingMode = *loaded.roundingMode;
-    if (loaded.decimalSetting) state_.decimalSetting = *loaded.decimalSetting;
     shortcuts_ = loaded.shortcuts;
-    return changed;
+    return setSelectorCaptions(loaded.roundingCaption, loaded.decimalCaption);
 }
 
 shortcuts::SettingsSnapshot Session::settingsSnapshot() const {

@@ -63,7 +63,8 @@ class Session {
     void setSoundOn(bool on) { soundOn_ = on; }
 
     // As a settings load does: shows the captions and sets the codes behind the ones it knows.
-    void setSelectorCaptions(std::string_view rounding, std::string_view decimals);
+    // Returns the captions that changed.
+    LabelSet setSelectorCaptions(std::string_view rounding, std::string_view decimals);
 
     // The shortcuts of the 32 keys: the texts the shortcut page shows and the settings save,
     // with the codes and masks the keyboard runs on. An edited text takes effect only when
