@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calculator.h"
+#include "start_failure.h"
 #include "termination_signals.h"
 
 namespace {
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
     }
     ensureHome();
 
+    cenke::StartFailureGuard startFailure(argc, argv);
     QApplication app(argc, argv);
+    startFailure.applicationStarted();
     QApplication::setApplicationName(QStringLiteral("cenke-calc"));
     QApplication::setOrganizationName(QStringLiteral("cenke"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.

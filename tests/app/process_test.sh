@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program as processes meet it: two copies started at the same instant leave exactly
-# one calculator, a termination signal ends it with status 0, and without a display it says so.
+# one calculator, a termination signal ends it with status 0, and without a display (or with
+# one it cannot reach) it says so.
 set -euo pipefail
 exe=$(realpath "$1")
 
@@ -23,16 +24,32 @@ settle() {  # pid pid
     a=$(visible_windows "$1"); b=$(visible_windows "$2")
     if [ "$a" -ge 3 ] && [ "$b" -eq 1 ]; then echo "$1"; return 0; fi
     if [ "$b" -ge 3 ] && [ "$a" -eq 1 ]; then echo "$2"; return 0; fi
+    # Neither copy ends before its notice is answered: one that did has failed.
+    { kill -0 "$1" && kill -0 "$2"; } 2>/dev/null || break
     sleep 0.05
   done
   echo "copies show $a and $b windows" >&2
   return 1
 }
 
+# Says how each copy ended (or that it still runs) and what it printed, then ends both.
+report_copies() {  # pid pid
+  local pid status log
+  for pid in "$1" "$2"; do
+    log=$PROCESS_WORK/first.log; [ "$pid" = "$2" ] && log=$PROCESS_WORK/second.log
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "copy $pid still runs" >&2; kill -KILL "$pid" 2>/dev/null
+    fi
+    status=0; wait "$pid" || status=$?
+    echo "copy $pid ended with status $status; it printed:" >&2
+    tail -n 20 "$log" >&2
+  done
+}
+
 for try in $(seq 1 ${RACE_TRIES:-20}); do
-  "$exe" >/dev/null 2>&1 & first=$!
-  "$exe" >/dev/null 2>&1 & second=$!
-  calc=$(settle "$first" "$second") || { kill "$first" "$second" 2>/dev/null; fail "try $try"; }
+  "$exe" >"$PROCESS_WORK/first.log" 2>&1 & first=$!
+  "$exe" >"$PROCESS_WORK/second.log" 2>&1 & second=$!
+  calc=$(settle "$first" "$second") || { report_copies "$first" "$second"; fail "try $try"; }
   other=$first; [ "$calc" = "$first" ] && other=$second
   # The notice's OK button ends the refused copy with 0.
   for i in $(seq 1 50); do
@@ -72,6 +89,16 @@ for i in $(seq 1 600); do [ "$(visible_windows "$calc")" -ge 3 ] && break; sleep
 [ "$(visible_windows "$calc")" -ge 3 ] || fail "a stale lock kept the calculator out"
 kill -INT "$calc"; status=0; wait "$calc" || status=$?
 [ "$status" = 0 ] || fail "SIGINT ended the calculator with $status"
+
+# A display that cannot be reached: two more attempts, then Qt's reason, one clear line and
+# status 1, not an abort.
+status=0
+out=$(DISPLAY=:9999 "$exe" 2>&1) || status=$?
+[ "$status" = 1 ] || fail "with an unreachable display the status was $status"
+[ "$(grep -c 'did not accept the connection; trying again' <<<"$out")" = 2 ] ||
+  fail "with an unreachable display it did not try twice more: $out"
+grep -q 'cannot open a window on the desktop (DISPLAY=:9999)' <<<"$out" ||
+  fail "with an unreachable display it said: $out"
 
 # Without a display: one clear line and status 1, not Qt's abort.
 status=0
