@@ -26,6 +26,18 @@ long residentKilobytes(pid_t pid) {
     return -1;
 }
 
+// Ends the program as a desktop session would, so that the next run starts as after a normal
+// exit (a killed calculator leaves a lock behind that the next one has to take over).
+void endProgram(pid_t child) {
+    kill(child, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(child, nullptr, WNOHANG) == child) return;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
 template <typename T>
 T median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
@@ -69,8 +81,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
         kilobytes.push_back(residentKilobytes(child));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        endProgram(child);
     }
     std::printf("%.1f %ld\n", median(millis), median(kilobytes));
     return 0;

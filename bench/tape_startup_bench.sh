@@ -13,7 +13,9 @@ if [ -z "${TAPE_STARTUP_INNER:-}" ]; then
   mkdir -p "$work/run" && chmod 700 "$work/run"
   export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" \
     TAPE_STARTUP_INNER=1 TAPE_STARTUP_WORK="$work"
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs" "$rounds"
+  # A session bus, as on a desktop: without one, the first accessibility event of a program
+  # makes the bus library try to launch a bus, a cost no desktop user pays.
+  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$build" "$runs" "$rounds"
 fi
 
 work=$TAPE_STARTUP_WORK
