@@ -186,23 +186,12 @@ class CalculatorWidgetTest : public CalculatorTest {
         calc_->settings();
         TitleWindow* strip = calc_->title();
         const QPoint keypadAt = keypad()->pos();
-        const QPointF grab(60, 8);
-        const QPointF grabOnScreen = strip->mapToGlobal(grab);
         // The pointer moves on the screen; the strip moves under it.
-        auto send = [&](QEvent::Type type, QPointF moved, Qt::MouseButtons buttons) {
-            const QPointF global = grabOnScreen + moved;
-            QMouseEvent event(type, strip->mapFromGlobal(global), global, Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(strip, &event);
-        };
-        send(QEvent::MouseButtonPress, {}, Qt::LeftButton);
+        MouseDrag drag(strip, {60, 8});
         QCOMPARE(calc_->stack()->leader(), WindowStack::Leader::Title);
         // Without a window manager to move it, the strip follows the pointer itself.
-        for (int step = 1; step <= 4; ++step) {
-            send(QEvent::MouseMove, QPointF(10 * step, 8 * step), Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
-        send(QEvent::MouseButtonRelease, QPointF(40, 32), Qt::NoButton);
+        for (int step = 1; step <= 4; ++step) drag.moveTo(QPointF(10 * step, 8 * step));
+        drag.releaseAt(QPointF(40, 32));
         QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(40, 32));
         verifyStacked();
     }
@@ -413,20 +402,9 @@ class CalculatorWidgetTest : public CalculatorTest {
         SettingsWindow* panel = calc_->settings();
         QVERIFY(panel->isVisible());
         const QPoint panelAt = panel->pos();
-        const QPointF grab(100, 200);
-        const QPointF grabOnScreen = panel->mapToGlobal(grab);
-        auto send = [&](QEvent::Type type, QPointF moved, Qt::MouseButtons buttons) {
-            const QPointF global = grabOnScreen + moved;
-            QMouseEvent event(type, panel->mapFromGlobal(global), global, Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(panel, &event);
-        };
-        send(QEvent::MouseButtonPress, {}, Qt::LeftButton);
-        for (int step = 1; step <= 4; ++step) {
-            send(QEvent::MouseMove, QPointF(15 * step, 10 * step), Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
-        send(QEvent::MouseButtonRelease, QPointF(60, 40), Qt::NoButton);
+        MouseDrag drag(panel, {100, 200});
+        for (int step = 1; step <= 4; ++step) drag.moveTo(QPointF(15 * step, 10 * step));
+        drag.releaseAt(QPointF(60, 40));
         QCoreApplication::processEvents();
         QCOMPARE(panel->pos(), panelAt);
         calc_->stack()->setLeader(WindowStack::Leader::Keypad);

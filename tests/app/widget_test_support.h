@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +106,31 @@ T* control(QWidget* window, const char* name) {
     if (found == nullptr) qWarning("no control %s in %s", name, qPrintable(window->objectName()));
     return found;
 }
+
+// A drag with the left button by a point of a window, as the pointer sends it when no window
+// manager moves the window: a press there, moves to offsets on the screen, and a release.
+class MouseDrag {
+  public:
+    MouseDrag(QWidget* window, QPointF grab) : window_(window), grab_(window->mapToGlobal(grab)) {
+        send(QEvent::MouseButtonPress, {}, Qt::LeftButton);
+    }
+    void moveTo(QPointF moved) {
+        send(QEvent::MouseMove, moved, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void releaseAt(QPointF moved) { send(QEvent::MouseButtonRelease, moved, Qt::NoButton); }
+
+  private:
+    void send(QEvent::Type type, QPointF moved, Qt::MouseButtons buttons) {
+        const QPointF global = grab_ + moved;
+        QMouseEvent event(type, window_->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window_, &event);
+    }
+
+    QWidget* window_;
+    QPointF grab_;
+};
 
 // Clicks the keypad buttons of a key sequence written as scripts write it ("7 + 5 =").
 inline void pressKeys(KeypadWindow* keypad, const char* sequence) {
