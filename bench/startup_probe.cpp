@@ -27,8 +27,10 @@ long residentKilobytes(pid_t pid) {
 }
 
 // Ends the program as a desktop session would, so that the next run starts as after a normal
-// exit (a killed calculator leaves a lock behind that the next one has to take over).
+// exit (a killed calculator leaves a lock behind that the next one has to take over). The
+// windows map before the program's own signal handling is set up: it is given time for that.
 void endProgram(pid_t child) {
+    usleep(300000);
     kill(child, SIGTERM);
     for (int i = 0; i < 200; ++i) {
         if (waitpid(child, nullptr, WNOHANG) == child) return;
