@@ -113,6 +113,17 @@ int main(int argc, char** argv) {
         return out.finish() ? 0 : writeFailure();
     }
 
+    if (options.capital) {
+        const CapitalLines capital = capitalLines(options.amounts);
+        if (!capital.error.empty()) {
+            std::fprintf(stderr, "%s\n", capital.error.c_str());
+            return 2;
+        }
+        for (const std::string& note : capital.notes) std::fprintf(stderr, "%s\n", note.c_str());
+        for (const std::string& line : capital.lines) out.line(line);
+        return out.finish() ? 0 : writeFailure();
+    }
+
     Replay replay(options, out);
     if (options.keysGiven) {
         for (const std::string& key : options.keys) {

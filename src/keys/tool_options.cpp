@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t kShownTokenCharacters = 40;
 
-std::string escapedToken(std::string_view token) {
+}  // namespace
+
+std::string shownToken(std::string_view token) {
     std::string out;
     std::size_t characters = 0;
     std::size_t i = 0;
@@ -36,14 +38,13 @@ std::string escapedToken(std::string_view token) {
     return out;
 }
 
-}  // namespace
-
 std::string unknownKeyMessage(std::string_view token) {
-    return "cenke-keys: unknown key '" + escapedToken(token) + "'";
+    return "cenke-keys: unknown key '" + shownToken(token) + "'";
 }
 
 ParseResult parseArguments(const std::vector<std::string>& args) {
     ReplayOptions options;
+    std::vector<std::string> operands;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json") {
@@ -58,6 +59,8 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             options.version = true;
         } else if (arg == "--units") {
             options.units = true;
+        } else if (arg == "--capital") {
+            options.capital = true;
         } else if (arg == "--convert") {
             if (args.size() - i <= 3)
                 return {std::nullopt, "cenke-keys: --convert needs CATEGORY SOURCE TARGET"};
@@ -77,18 +80,28 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
                 rounding ? roundingCodeForCaption(value) : decimalCodeForCaption(value);
             if (code.empty()) {
                 return {std::nullopt,
-                        "cenke-keys: unknown value '" + escapedToken(value) + "' for " + arg +
+                        "cenke-keys: unknown value '" + shownToken(value) + "' for " + arg +
                             (rounding ? " (5/4, UP or CUT)" : " (F, 0 to 6 or Add2)")};
             }
             (rounding ? options.roundingCaption : options.decimalCaption) = value;
         } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
-            return {std::nullopt, "cenke-keys: unknown option '" + escapedToken(arg) + "'"};
+            return {std::nullopt, "cenke-keys: unknown option '" + shownToken(arg) + "'"};
         } else {
-            const auto keys = keysForToken(arg);
-            if (!keys) return {std::nullopt, unknownKeyMessage(arg)};
-            options.keys.insert(options.keys.end(), keys->begin(), keys->end());
-            options.keysGiven = true;
+            operands.push_back(arg);
         }
+    }
+    // The operands are keys, or with --capital amounts (which may start with "-").
+    if (options.capital) {
+        if (operands.empty() && !options.help && !options.version)
+            return {std::nullopt, "cenke-keys: --capital needs at least one NUMBER"};
+        options.amounts = std::move(operands);
+        return {std::move(options), ""};
+    }
+    for (const std::string& operand : operands) {
+        const auto keys = keysForToken(operand);
+        if (!keys) return {std::nullopt, unknownKeyMessage(operand)};
+        options.keys.insert(options.keys.end(), keys->begin(), keys->end());
+        options.keysGiven = true;
     }
     return {std::move(options), ""};
 }
@@ -113,6 +126,7 @@ std::string usageText() {
     return "Usage: cenke-keys [OPTION]... [KEY]...\n"
            "       cenke-keys --convert CATEGORY SOURCE TARGET [OPTION]... [KEY]...\n"
            "       cenke-keys --units\n"
+           "       cenke-keys --capital NUMBER...\n"
            "Feeds calculator keys to the 岑柯财务计算器 engine as the keypad does and prints,\n"
            "after each key, the display, symbol and hint texts (tab-separated).\n"
            "With no KEY, keys are read from standard input, separated by white space.\n"
@@ -121,6 +135,10 @@ std::string usageText() {
            "marked, so the value to convert starts at 1; each key then goes to that value and\n"
            "the line shows the key, the value and its unit, the converted value and its unit.\n"
            "Units are named as --units lists them, e.g. --convert 长度换算 '米(m)' '英尺(ft)'.\n"
+           "\n"
+           "With --capital each NUMBER is written as a cheque writes the amount, one line each:\n"
+           "1409.50 gives 人民币壹仟肆佰零玖元伍角. Digits below 分 are rounded half up, with a\n"
+           "note on standard error; at most 15 digits before the point.\n"
            "\n"
            "Keys: 0-9 00 . ＋ － × ÷ ＝ ％ √ 1/x x/x ＋/－ → GT MRC M＋ M－ EX 5/4 ... AC CE,\n"
            "the aliases + - * / = % sqrt +/- <- M+ M-, and numbers such as 12.5 (keyed digit by\n"
@@ -131,6 +149,7 @@ std::string usageText() {
            "  --decimals F|0|1|2|3|4|5|6|Add2 the decimal selector (default F)\n"
            "  --convert CATEGORY SOURCE TARGET convert between two units of a category\n"
            "  --units                         list the categories and their units and exit\n"
+           "  --capital NUMBER...             write each amount in Chinese capitals and exit\n"
            "  --json                          one JSON object per key, with every state field\n"
            "                                  (and the two converter rows with --convert)\n"
            "  --tape                          after the key lines, the paper tape as printed\n"
@@ -139,7 +158,8 @@ std::string usageText() {
            "  --version                       show the version and exit\n"
            "\n"
            "Exit status: 0 on success, 1 when the output cannot be written, 2 for an unknown\n"
-           "key, option, category or unit or an unreadable standard input.";
+           "key, option, category or unit, an amount that is no number or too large, or an\n"
+           "unreadable standard input.";
 }
 
 }  // namespace cenke::keys

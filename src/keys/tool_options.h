@@ -27,6 +27,8 @@ struct ReplayOptions {
     bool version = false;
     bool units = false;                      // --units: list the categories and their units
     std::optional<ConversionStart> convert;  // --convert: keys go to the converter's rows
+    bool capital = false;  // --capital: the arguments are amounts to write in capitals
+    std::vector<std::string> amounts;
     std::vector<std::string> keys;
     bool keysGiven = false;  // any key token on the command line; otherwise keys come from stdin
 };
@@ -46,6 +48,9 @@ std::string addKeysFromText(std::string_view text, ReplayOptions& options);
 // The message for a token that names no key: the token is shown escaped (control bytes and
 // invalid UTF-8 as \xNN) and cut to 40 characters, so a stray binary input stays readable.
 std::string unknownKeyMessage(std::string_view token);
+
+// A text as messages show it: control bytes and invalid UTF-8 as \xNN, cut to 40 characters.
+std::string shownToken(std::string_view token);
 
 // Printed for --help.
 std::string usageText();

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "capital_amount.h"
+#include "tool_options.h"
+
 namespace cenke::keys {
 
 std::string dialogName(DialogKind dialog) {
@@ -19,6 +22,29 @@ std::string textLine(std::string_view key, const Session& session) {
 
 std::string messageLine(const EngineMessage& message) {
     return "!\t" + message.title + "\t" + message.text + "\t" + dialogName(message.dialog);
+}
+
+CapitalLines capitalLines(const std::vector<std::string>& amounts) {
+    CapitalLines out;
+    for (const std::string& number : amounts) {
+        const CapitalAmount amount = capitalAmount(number);
+        const std::string shown = "'" + shownToken(number) + "'";
+        switch (amount.status) {
+            case CapitalStatus::NotANumber:
+                return {{}, {}, "cenke-keys: " + shown + " is not a number"};
+            case CapitalStatus::TooLarge:
+                return {{},
+                        {},
+                        "cenke-keys: " + shown + " is too large: more than " +
+                            std::to_string(kCapitalMaxWholeDigits) + " digits before the point"};
+            case CapitalStatus::Written:
+                break;
+        }
+        out.lines.push_back(amount.text);
+        if (amount.rounded)
+            out.notes.push_back("cenke-keys: " + shown + " rounded to " + amount.figures);
+    }
+    return out;
 }
 
 std::string jsonLine(std::string_view key, const Session& session,

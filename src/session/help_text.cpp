@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capital_amount.h"
 #include "key_table.h"
 #include "key_tokens.h"
 #include "session.h"
@@ -73,6 +74,21 @@ std::pair<std::string, std::string> runExample(const Example& example) {
     return {shown, display};
 }
 
+// The amount in capitals, with examples written by the converter itself.
+std::string capitalAmountHelp() {
+    std::string html =
+        "<h2 id=\"capital\">大写金额</h2>\n<p>在显示屏上点右键，选“复制大写金额”，显示的数就按"
+        "填写票据的规定写成中文大写金额，复制到剪贴板，并在提示框里显示出来，可以先核对再粘贴。"
+        "纸带上结果行的右键菜单也有这一项。分以下的位数先四舍五入到分，提示框会注明。"
+        "整数超过 15 位的数（如 1e+15）不能写成大写金额；单位换算时不提供这一项。</p>\n<table>"
+        "<tr><th>显示</th><th>大写金额</th></tr>\n";
+    for (const char* number : {"1409.50", "107000.53", "16409.02", "-325.04"}) {
+        html += std::string("<tr><td><code>") + number + "</code></td><td>" +
+                capitalAmount(number).text + "</td></tr>\n";
+    }
+    return html + "</table>\n";
+}
+
 }  // namespace
 
 std::string helpHtml() {
@@ -105,6 +121,7 @@ std::string helpHtml() {
     }
     html << "</table>\n<p>除数为 0 "
             "时显示“注意！被除数不能为0！”，计算器保留被除数，等待新的除数。</p>\n";
+    html << capitalAmountHelp();
     html << "<h1 id=\"keys\">按键说明</h1>\n<table><tr><th>按键</th><th>作用</th></tr>\n";
     for (const KeyInfo& key : kKeys) {
         if (key.helpKeys.empty()) continue;

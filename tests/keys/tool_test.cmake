@@ -58,3 +58,21 @@ execute_process(COMMAND ${TOOL} --tape-only --decimals 2
 if(NOT status EQUAL 0 OR NOT "${out}" STREQUAL "${tape_lines}")
   message(FATAL_ERROR "cenke-keys --tape-only from stdin: exit ${status}, output\n${out}")
 endif()
+
+# --capital writes each amount as a cheque does, one line each; a rounded one gets a note.
+run_tool(0 "人民币壹仟肆佰零玖元伍角
+人民币陆仟零柒元壹角肆分
+人民币壹仟陆佰捌拾元零叁角贰分
+人民币壹拾万柒仟元零伍角叁分
+人民币壹万陆仟肆佰零玖元零贰分
+人民币叁佰贰拾伍元零肆分
+人民币壹拾伍元整
+人民币壹拾万元整
+人民币壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元零壹分
+人民币负壹佰元整
+人民币零元整
+" "" --capital 1409.50 6007.14 1680.32 107000.53 16409.02 325.04 15 100000 123456789.01 -100 0)
+run_tool(0 "人民币壹元零壹分\n" "'1.005' rounded to 1.01" --capital 1.005)
+run_tool(2 "" "'12元' is not a number" --capital 5 12元)
+run_tool(2 "" "'1e\\+15' is too large: more than 15 digits before the point" --capital 1e+15)
+run_tool(2 "" "--capital needs at least one NUMBER" --capital)

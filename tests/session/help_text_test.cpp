@@ -27,5 +27,12 @@ TEST(HelpText, ListsEveryKeyOfTheKeyTable) {
     }
 }
 
+TEST(HelpText, ExplainsTheCapitalAmountWithWrittenExamples) {
+    const std::string html = helpHtml();
+    EXPECT_NE(html.find("<h2 id=\"capital\">大写金额</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<td><code>107000.53</code></td><td>人民币壹拾万柒仟元零伍角叁分</td>"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace cenke
