@@ -93,12 +93,13 @@ class Calculator : public QObject {
     ShortcutDialog* shortcutDialog() const { return shortcutDialog_.get(); }
     int editedSlot() const { return editedSlot_; }
     // The paper tape and the clipboard (calculator_tape.cpp).
-    void toggleTape();     // the keypad's 纸带 key and Ctrl+T
-    void openTapeStore();  // loads the tape's newest lines; once, after the keypad is drawn
-    void clearTape();      // asks first, then empties the window and the file
-    void copyNumber();     // the display's number to the clipboard, without group marks
-    bool pasteNumber();    // a number from the clipboard, typed key by key; false if refused
-    QMenu* displayMenu();  // the display's context menu: copy and paste
+    void toggleTape();         // the keypad's 纸带 key and Ctrl+T
+    void openTapeStore();      // loads the tape's newest lines; once, after the keypad is drawn
+    void clearTape();          // asks first, then empties the window and the file
+    void copyNumber();         // the display's number to the clipboard, without group marks
+    bool pasteNumber();        // a number from the clipboard, typed key by key; false if refused
+    void copyCapitalAmount();  // the display's number as 大写金额 (not in conversion mode)
+    QMenu* displayMenu();      // the display's context menu: copy and paste
     // Ctrl+T, Ctrl+Insert and Shift+Insert, for a key that no shortcut slot took. True when the
     // key was one of them.
     bool handleUnboundKey(const QKeyEvent* event);

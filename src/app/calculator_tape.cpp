@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "calculator.h"
+#include "capital_copy.h"
 #include "clipboard_number.h"
 #include "display_window.h"
 #include "keypad_window.h"
@@ -47,12 +48,12 @@ class TapeEvents final : public QObject {
                 tape->hide();
             } else if (event->type() == QEvent::Show && shownBeforeHiding_) {
                 shownBeforeHiding_ = false;
-                tape->placeBeside(calculator_.stack()->currentGeometry());
+                tape->placeBeside(*calculator_.stack());
                 tape->show();
             } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
                        tape->isVisible()) {
                 // The display fits itself to the number without moving the rest of the stack.
-                tape->placeBeside(calculator_.stack()->currentGeometry());
+                tape->placeBeside(*calculator_.stack());
             }
         }
         return false;
@@ -74,7 +75,7 @@ void Calculator::connectTape() {
         window->installEventFilter(tapeEvents_.get());
     connect(keypad_.get(), &KeypadWindow::tapeClicked, this, &Calculator::toggleTape);
     connect(stack_.get(), &WindowStack::arranged, this, [this] {
-        if (tapeWindow_) tapeWindow_->placeBeside(stack_->currentGeometry());
+        if (tapeWindow_) tapeWindow_->placeBeside(*stack_);
     });
     display_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(display_.get(), &QWidget::customContextMenuRequested, this,
@@ -126,7 +127,7 @@ void Calculator::toggleTape() {
         tapeWindow_->showLines(session_.tape().lines());
     }
     if (tapeWindow_->isHidden()) {
-        tapeWindow_->placeBeside(stack_->currentGeometry());
+        tapeWindow_->placeBeside(*stack_);
         tapeWindow_->show();
     } else {
         tapeWindow_->hide();
@@ -184,6 +185,12 @@ bool Calculator::pasteNumber() {
     return true;
 }
 
+void Calculator::copyCapitalAmount() {
+    if (session_.mode() == DisplayMode::Calculator)
+        cenke::copyCapitalAmount(session_.labels().display);
+    keypad_->focusKeyCapture();
+}
+
 QMenu* Calculator::displayMenu() {
     if (!displayMenu_) {
         displayMenu_ = std::make_unique<QMenu>();
@@ -192,7 +199,13 @@ QMenu* Calculator::displayMenu() {
             ->setObjectName(QStringLiteral("复制数字"));
         displayMenu_->addAction(QStringLiteral("粘贴"), this, &Calculator::pasteNumber)
             ->setObjectName(QStringLiteral("粘贴数字"));
+        displayMenu_
+            ->addAction(QStringLiteral("复制大写金额"), this, &Calculator::copyCapitalAmount)
+            ->setObjectName(QStringLiteral("复制大写金额"));
     }
+    // The converter's rows carry units, not amounts.
+    displayMenu_->findChild<QAction*>(QStringLiteral("复制大写金额"))
+        ->setVisible(session_.mode() == DisplayMode::Calculator);
     return displayMenu_.get();
 }
 

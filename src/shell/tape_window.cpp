@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFont>
 #include <QLabel>
@@ -15,18 +16,22 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 
+#include "capital_copy.h"
 #include "message_dialog.h"
 #include "skin.h"
 #include "skin_button.h"
 #include "tape_export.h"
+#include "window_stack.h"
 
 namespace cenke {
 
 namespace {
 
 constexpr int kStripHeight = 16;
+constexpr int kStatusMilliseconds = 5000;
 
 // ASCII in half a column, Chinese in a whole one: the printed columns line up as the tape
 // counts them.
@@ -40,6 +45,19 @@ QFont figureFont(int pixelSize) {
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Slim bars in the skin's blues instead of the platform's light grey.
+QString scrollBarStyle() {
+    return QStringLiteral(
+               "QScrollBar{background:%1;border:none;width:8px;height:8px;margin:0}"
+               "QScrollBar::handle{background:%2;border-radius:3px;margin:1px;"
+               "min-height:20px;min-width:20px}"
+               "QScrollBar::handle:hover{background:%3}"
+               "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;border:none}"
+               "QScrollBar::add-page,QScrollBar::sub-page{background:none}")
+        .arg(skin::face().name(), skin::highlightFace().lighter(160).name(),
+             skin::highlightFace().lighter(220).name());
 }
 
 std::vector<tape::TapeLine> asVector(const std::deque<tape::TapeLine>& lines) {
@@ -64,7 +82,7 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
 
     view_ = new QPlainTextEdit(this);
     view_->setObjectName(QStringLiteral("纸带内容"));
-    view_->setGeometry(8, 24, 216, 306);
+    view_->setGeometry(8, 24, 216, 290);
     view_->setReadOnly(true);
     view_->setLineWrapMode(QPlainTextEdit::NoWrap);
     view_->setMaximumBlockCount(kShownLines);
@@ -78,6 +96,18 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
     palette.setColor(QPalette::HighlightedText, skin::highlightText());
     view_->setPalette(palette);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (QScrollBar* bar : {view_->verticalScrollBar(), view_->horizontalScrollBar()})
+        bar->setStyleSheet(scrollBarStyle());
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("纸带状态"));
+    status_->setGeometry(8, 316, 216, 16);
+    status_->setFont(skin::captionFont(11));
+    skin::colourLabel(status_, skin::text());
+    statusTimer_ = new QTimer(this);
+    statusTimer_->setSingleShot(true);
+    statusTimer_->setInterval(kStatusMilliseconds);
+    connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
 
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("纸带菜单"));
@@ -105,19 +135,31 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
         connect(button, &QAbstractButton::clicked, this, command.run);
         left += 44;
     }
-    connect(view_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->popup(view_->viewport()->mapToGlobal(at)); });
+    capitalAction_ = new QAction(QStringLiteral("复制大写金额"), menu_);
+    capitalAction_->setObjectName(QStringLiteral("复制大写金额"));
+    connect(capitalAction_, &QAction::triggered, this, [this] {
+        if (copyCapitalAmount(menuAmount_)) showStatus(QStringLiteral("已复制大写金额"));
+    });
+    menu_->insertSeparator(menu_->actions().value(0));
+    menu_->insertAction(menu_->actions().value(0), capitalAction_);
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        prepareMenu(at);
+        menu_->popup(view_->viewport()->mapToGlobal(at));
+    });
 }
 
-Rect TapeWindow::besideStack(const StackGeometry& stack) {
+Rect TapeWindow::besideStack(const StackGeometry& stack, bool displayAlone) {
     const int top = stack.display.top - kTitleHeight;
     // A long number widens the display to the left, past the keypad: the tape keeps clear of it.
-    const int left = std::min({stack.keypad.left, stack.display.left, stack.title.left});
+    // The hidden keypad and title strip keep their places, which the tape must not keep to.
+    const int left = displayAlone
+                         ? stack.display.left
+                         : std::min({stack.keypad.left, stack.display.left, stack.title.left});
     return {left - kSidePanelGap - kWidth, top, kWidth, stack.keypad.bottom() - top};
 }
 
-void TapeWindow::placeBeside(const StackGeometry& stack) {
-    const Rect r = besideStack(stack);
+void TapeWindow::placeBeside(const WindowStack& stack) {
+    const Rect r = besideStack(stack.currentGeometry(), !stack.visibility().keypad);
     if (geometry() != QRect(r.left, r.top, r.width, r.height))
         setGeometry(r.left, r.top, r.width, r.height);
 }
@@ -157,8 +199,27 @@ QString TapeWindow::plainText() const {
     return qt(tape::exportText(asVector(lines_)));
 }
 
-void TapeWindow::copyAll() const {
+void TapeWindow::copyAll() {
     QGuiApplication::clipboard()->setText(plainText());
+    showStatus(QStringLiteral("已复制 %1 行").arg(lines_.size()));
+}
+
+void TapeWindow::prepareMenu(const QPoint& at) {
+    menuAmount_.clear();
+    const QTextCursor cursor = view_->cursorForPosition(at);
+    const QRect line = view_->cursorRect(cursor);
+    const auto index = static_cast<std::size_t>(cursor.blockNumber());
+    // Below the last line the nearest line is no line the user pointed at.
+    if (at.y() >= line.top() && at.y() <= line.bottom() && index < lines_.size() &&
+        lines_[index].marker != "E")
+        menuAmount_ = lines_[index].result;
+    capitalAction_->setVisible(!menuAmount_.empty());
+}
+
+void TapeWindow::showStatus(const QString& text) {
+    status_->setToolTip(text);
+    status_->setText(status_->fontMetrics().elidedText(text, Qt::ElideMiddle, status_->width()));
+    statusTimer_->start();
 }
 
 bool TapeWindow::writeFile(const QString& path, const std::string& bytes) {
@@ -167,10 +228,12 @@ bool TapeWindow::writeFile(const QString& path, const std::string& bytes) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
             static_cast<qint64>(bytes.size()) &&
         file.commit()) {
+        showStatus(QStringLiteral("已保存到 ") + QDir::toNativeSeparators(path));
         return true;
     }
     qWarning("cenke-calc: cannot save the tape to %s: %s", qPrintable(path),
              qPrintable(file.errorString()));
+    showStatus(QStringLiteral("未能保存"));
     showNotice(QStringLiteral("提示信息！"),
                QStringLiteral("纸带无法保存！\r\n\r\n") + file.errorString(), 2);
     return false;

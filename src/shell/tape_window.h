@@ -8,11 +8,16 @@
 #include "stack_geometry.h"
 #include "tape_line.h"
 
+class QAction;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
+class QTimer;
 
 namespace cenke {
+
+class WindowStack;
 
 // The paper tape beside the stack: the newest printed lines in a monospaced figure font,
 // scrolled to the newest, with copy, save (text or CSV), print and clear on its buttons and
@@ -28,9 +33,9 @@ class TapeWindow : public SkinnedWindow {
 
     // Left of the stack, 2 pixels from the keypad (or from the display where a long number
     // widens it), from the title strip's top to the keypad's foot: the side panel keeps the
-    // right side.
-    static Rect besideStack(const StackGeometry& stack);
-    void placeBeside(const StackGeometry& stack);
+    // right side. With the display alone (compact view) it keeps 2 pixels from the display.
+    static Rect besideStack(const StackGeometry& stack, bool displayAlone = false);
+    void placeBeside(const WindowStack& stack);
 
     // Replaces the lines with the newest kShownLines of `lines`.
     void showLines(const std::deque<tape::TapeLine>& lines);
@@ -40,10 +45,14 @@ class TapeWindow : public SkinnedWindow {
 
     QPlainTextEdit* view() const { return view_; }
     QMenu* menu() const { return menu_; }
+    QLabel* status() const { return status_; }
+    // The context menu as a right click at `at` (in the view's viewport) opens it: 复制大写金额
+    // is offered on a line with a result.
+    void prepareMenu(const QPoint& at);
 
     // The lines as exported (tape_export.h).
     QString plainText() const;
-    void copyAll() const;
+    void copyAll();
     // Writes the file in one piece (never half a file); false, with a notice, when it fails.
     bool saveText(const QString& path);
     bool saveCsv(const QString& path);
@@ -61,9 +70,15 @@ class TapeWindow : public SkinnedWindow {
     void printPreview();
     bool writeFile(const QString& path, const std::string& bytes);
     void scrollToNewest();
+    // A short line under the lines saying what a command did; it clears itself.
+    void showStatus(const QString& text);
 
     QPlainTextEdit* view_;
     QMenu* menu_;
+    QAction* capitalAction_;
+    std::string menuAmount_;  // the result of the line the menu was opened on
+    QLabel* status_;
+    QTimer* statusTimer_;
     std::deque<tape::TapeLine> lines_;
 };
 

@@ -1,5 +1,6 @@
 // The paper tape window and the display's clipboard, on the offscreen platform.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -58,6 +59,20 @@ class TapeWidgetTest : public CalculatorTest {
         calc_.reset();
         calc_ = std::make_unique<Calculator>(sandbox_->environment());
         QVERIFY(calc_->start());
+    }
+
+    // A right click on line `line` of the tape (or below the lines, for -1), as the mouse
+    // sends it: the tape's menu opens, prepared for that line.
+    QAction* capitalActionForLine(int line) {
+        QPlainTextEdit* view = tape()->view();
+        QPoint at(40, view->viewport()->height() - 4);
+        if (line >= 0) {
+            at = view->cursorRect(QTextCursor(view->document()->findBlockByNumber(line))).center();
+        }
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        tape()->menu()->hide();
+        return tape()->menu()->findChild<QAction*>(QStringLiteral("复制大写金额"));
     }
 
     void pressKeyOn(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -214,10 +229,55 @@ class TapeWidgetTest : public CalculatorTest {
         openTape();
         QStringList names;
         for (QAction* action : tape()->menu()->actions()) names << action->objectName();
-        QCOMPARE(names, (QStringList{"全部复制", "保存文本", "保存CSV", "打印纸带", "清除纸带"}));
+        QCOMPARE(names, (QStringList{"复制大写金额", "", "全部复制", "保存文本", "保存CSV",
+                                     "打印纸带", "清除纸带"}));
         pressKeys("3 +");
         tape()->menu()->findChild<QAction*>(QStringLiteral("全部复制"))->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), printed("3", "＋") + "\n");
+    }
+
+    void statusLineTellsWhatCopyAndSaveDid() {
+        pressKeys("7 + 5 =");
+        openTape();
+        QCOMPARE(tape()->status()->text(), QString());
+        click(tape(), "全部复制");
+        QCOMPARE(tape()->status()->text(), QStringLiteral("已复制 3 行"));
+        const QString txt = sandbox_->dir.filePath(QStringLiteral("纸带.txt"));
+        QVERIFY(tape()->saveText(txt));
+        QCOMPARE(tape()->status()->toolTip(), QStringLiteral("已保存到 ") + txt);
+        QVERIFY(tape()->status()->text().startsWith(QStringLiteral("已保存到 ")));
+        QVERIFY(tape()->saveCsv(txt + ".csv"));
+        QCOMPARE(tape()->status()->toolTip(), QStringLiteral("已保存到 ") + txt + ".csv");
+        watch_->expectDialogs(true);
+        QVERIFY(!tape()->saveText(sandbox_->dir.filePath(QStringLiteral("none/纸带.txt"))));
+        QCOMPARE(tape()->status()->text(), QStringLiteral("未能保存"));
+    }
+
+    void tapeMenuCopiesTheCapitalAmountOfAResultLine() {
+        pressKeys("1409 . 5 + 0 =");
+        openTape();
+        QCOMPARE(shownLines().size(), 3);  // 1409.5 ＋, 0 ＝, 1409.5 ✱
+        QAction* capital = capitalActionForLine(0);
+        QVERIFY(!capital->isVisible());                   // a number taken by ＋: no result
+        QVERIFY(!capitalActionForLine(-1)->isVisible());  // below the lines
+        capital = capitalActionForLine(2);
+        QVERIFY(capital->isVisible());
+        watch_->expectDialogs(true);
+        capital->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("人民币壹仟肆佰零玖元伍角"));
+        QCOMPARE(watch_->seen.size(), 1);
+        QCOMPARE(watch_->seen[0].text.trimmed(), QStringLiteral("人民币壹仟肆佰零玖元伍角"));
+        QCOMPARE(tape()->status()->text(), QStringLiteral("已复制大写金额"));
+    }
+
+    void tapeKeepsBesideTheDisplayInCompactView() {
+        openTape();
+        calc_->stack()->toggleCompactView();
+        QVERIFY(keypad()->isHidden());
+        QCOMPARE(tape()->x() + tape()->width() + 2, calc_->display()->x());
+        QCOMPARE(calc_->display()->width(), 116);  // narrower than the hidden keypad
+        calc_->stack()->toggleCompactView();
+        QCOMPARE(tape()->x() + tape()->width() + 2, std::min(keypad()->x(), calc_->display()->x()));
     }
 
     void printingWritesThePages() {
@@ -261,6 +321,39 @@ class TapeWidgetTest : public CalculatorTest {
         pressKeys("+ 3 =");
         pressKeyOn(keypad()->keyCapture(), Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1234570.5"));
+    }
+
+    void displayMenuCopiesTheCapitalAmount() {
+        QAction* capital =
+            calc_->displayMenu()->findChild<QAction*>(QStringLiteral("复制大写金额"));
+        QVERIFY(capital != nullptr && capital->isVisible());
+        watch_->expectDialogs(true);
+        pressKeys("107000 . 53");
+        capital->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("人民币壹拾万柒仟元零伍角叁分"));
+        QCOMPARE(watch_->seen.last().title, QStringLiteral("大写金额"));
+        QCOMPARE(watch_->seen.last().text.trimmed(),
+                 QStringLiteral("人民币壹拾万柒仟元零伍角叁分"));
+        // Below 分: rounded half up, and the notice says so on its second line.
+        pressKeys("AC 2 . 005");
+        capital->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("人民币贰元零壹分"));
+        QVERIFY2(watch_->seen.last().text.endsWith(QStringLiteral("\r\n已四舍五入到分：2.01")),
+                 qPrintable(watch_->seen.last().text));
+        // Too large for a cheque: a notice, and the clipboard keeps what it held.
+        pressKeys("AC 9999999999999 × 1000 =");
+        QVERIFY(shown().contains(QLatin1Char('e')));
+        capital->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("人民币贰元零壹分"));
+        QCOMPARE(watch_->seen.last().text.trimmed(),
+                 QStringLiteral("金额超过 15 位整数，无法写成大写。"));
+        QCOMPARE(watch_->seen.size(), 3);
+        // The converter's rows are no amounts: the entry is not offered.
+        calc_->enterConversionMode();
+        QVERIFY(!calc_->displayMenu()
+                     ->findChild<QAction*>(QStringLiteral("复制大写金额"))
+                     ->isVisible());
     }
 
     void copyInConversionModeTakesTheConvertedRowWithItsUnit() {
