@@ -45,6 +45,7 @@ std::string unknownKeyMessage(std::string_view token) {
 ParseResult parseArguments(const std::vector<std::string>& args) {
     ReplayOptions options;
     std::vector<std::string> operands;
+    bool selectorGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json") {
@@ -84,6 +85,7 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
                             (rounding ? " (5/4, UP or CUT)" : " (F, 0 to 6 or Add2)")};
             }
             (rounding ? options.roundingCaption : options.decimalCaption) = value;
+            selectorGiven = true;
         } else if (arg.size() > 2 && arg.rfind("--", 0) == 0) {
             return {std::nullopt, "cenke-keys: unknown option '" + shownToken(arg) + "'"};
         } else {
@@ -92,6 +94,10 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
     }
     // The operands are keys, or with --capital amounts (which may start with "-").
     if (options.capital) {
+        // Nothing is replayed, so an option for the replay would silently do nothing.
+        if (options.json || options.tape || options.tapeOnly || options.units || options.convert ||
+            selectorGiven)
+            return {std::nullopt, "cenke-keys: --capital takes no option for replaying keys"};
         if (operands.empty() && !options.help && !options.version)
             return {std::nullopt, "cenke-keys: --capital needs at least one NUMBER"};
         options.amounts = std::move(operands);
@@ -138,7 +144,8 @@ std::string usageText() {
            "\n"
            "With --capital each NUMBER is written as a cheque writes the amount, one line each:\n"
            "1409.50 gives 人民币壹仟肆佰零玖元伍角. Digits below 分 are rounded half up, with a\n"
-           "note on standard error; at most 15 digits before the point.\n"
+           "note on standard error; at most 15 digits may stand before the point. --capital\n"
+           "takes no other option.\n"
            "\n"
            "Keys: 0-9 00 . ＋ － × ÷ ＝ ％ √ 1/x x/x ＋/－ → GT MRC M＋ M－ EX 5/4 ... AC CE,\n"
            "the aliases + - * / = % sqrt +/- <- M+ M-, and numbers such as 12.5 (keyed digit by\n"

@@ -151,7 +151,8 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
 Rect TapeWindow::besideStack(const StackGeometry& stack, bool displayAlone) {
     const int top = stack.display.top - kTitleHeight;
     // A long number widens the display to the left, past the keypad: the tape keeps clear of it.
-    // The hidden keypad and title strip keep their places, which the tape must not keep to.
+    // In compact view the keypad and the title strip are hidden but keep their places: only the
+    // display counts.
     const int left = displayAlone
                          ? stack.display.left
                          : std::min({stack.keypad.left, stack.display.left, stack.title.left});

@@ -76,3 +76,4 @@ run_tool(0 "人民币壹元零壹分\n" "'1.005' rounded to 1.01" --capital 1.00
 run_tool(2 "" "'12元' is not a number" --capital 5 12元)
 run_tool(2 "" "'1e\\+15' is too large: more than 15 digits before the point" --capital 1e+15)
 run_tool(2 "" "--capital needs at least one NUMBER" --capital)
+run_tool(2 "" "--capital takes no option for replaying keys" --capital --decimals 2 5)
