@@ -23,13 +23,10 @@ QString fromView(std::string_view text) {
 }  // namespace
 
 void Calculator::loadSettings() {
-    shortcuts::LoadedSettings loaded;
-    if (environment_.settingsPath.isEmpty()) {
-        shortcuts::applyDefaultShortcuts(loaded.shortcuts);
-        loaded.defaultsApplied = true;
-    } else {
+    settings::LoadedSettings loaded = settings::defaultSettings();
+    if (!environment_.settingsPath.isEmpty()) {
         keyboard::SettingsFile file(environment_.settingsPath);
-        loaded = shortcuts::loadSettings(file);
+        loaded = settings::loadSettings(file);
     }
     drawLabels(session_.applySettings(loaded));
     display_->soundIndicator()->setVisible(session_.soundOn());
@@ -39,7 +36,7 @@ void Calculator::loadSettings() {
 bool Calculator::saveSettings() {
     if (environment_.settingsPath.isEmpty()) return true;
     keyboard::SettingsFile file(environment_.settingsPath);
-    if (shortcuts::saveSettings(file, session_.settingsSnapshot())) return true;
+    if (settings::saveSettings(file, session_.settingsSnapshot())) return true;
     std::fprintf(stderr, "cenke-calc: could not save the settings to %s\n",
                  qPrintable(environment_.settingsPath));
     return false;
