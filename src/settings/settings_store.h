@@ -79,8 +79,8 @@ constexpr auto storedValues() {
     std::size_t next = 0;
     for (const StoredValue& v : kFixedValues) values[next++] = v;
     for (const shortcuts::ShortcutSlotInfo& s : shortcuts::kShortcutSlots) {
-        values[next++] = {kShortcutGroup, s.valueName, s.defaultText, ValueKind::Shortcut,
-                          nullptr, s.slot};
+        values[next++] = {kShortcutGroup,      s.valueName, s.defaultText,
+                          ValueKind::Shortcut, nullptr,     s.slot};
     }
     return values;
 }

@@ -288,7 +288,8 @@ TEST(StoredValues, AMissingOrGarbledValueFallsBackAndSpoilsNoOther) {
                 back.roundingCaption = loaded.roundingCaption;
                 back.decimalCaption = loaded.decimalCaption;
                 back.shortcutTexts = loaded.shortcuts.texts;
-                EXPECT_EQ(textIn(back, other), textIn(sample, other)) << v.name << " " << other.name;
+                EXPECT_EQ(textIn(back, other), textIn(sample, other))
+                    << v.name << " " << other.name;
             }
         }
     }
