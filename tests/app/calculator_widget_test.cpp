@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QUrl>
 #include <QWindow>
 
@@ -100,7 +101,7 @@ class CalculatorWidgetTest : public CalculatorTest {
         calc_->toggleTape();
         calc_->displayMenu();
         calc_->openShortcutDialog(1);
-        QFile file(QStringLiteral(CENKE_GLOSSARY));
+        QFile file(QString::fromUtf8(CENKE_GLOSSARY));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString glossary = QString::fromUtf8(file.readAll());
         QStringList keyIds;
@@ -127,6 +128,7 @@ class CalculatorWidgetTest : public CalculatorTest {
         for (QObject* o : objects) {
             const QString name = o->objectName();
             if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) continue;
+            if (qobject_cast<QTabBar*>(o->parent()) != nullptr) continue;  // Qt's scroll arrows
             if (!covered(name) && !missing.contains(name)) missing << name;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));

@@ -186,6 +186,16 @@ std::string textIn(const SettingsSnapshot& s, const StoredValue& v) {
     return {};
 }
 
+// What a session would save right after applying `loaded`.
+SettingsSnapshot snapshotOf(const LoadedSettings& loaded) {
+    SettingsSnapshot s;
+    s.soundOn = loaded.soundOn;
+    s.roundingCaption = loaded.roundingCaption;
+    s.decimalCaption = loaded.decimalCaption;
+    s.shortcutTexts = loaded.shortcuts.texts;
+    return s;
+}
+
 TEST(StoredValues, EveryValueIsNamedOnceAndTheSlotsFollowTheirTable) {
     std::set<std::string> seen;
     for (const StoredValue& v : kStoredValues) {
@@ -201,13 +211,7 @@ TEST(StoredValues, EveryValueIsNamedOnceAndTheSlotsFollowTheirTable) {
 
 TEST(StoredValues, SavingTheDefaultsWritesEachDefaultText) {
     MemoryStorage storage;
-    const LoadedSettings defaults = defaultSettings();
-    SettingsSnapshot snapshot;
-    snapshot.soundOn = defaults.soundOn;
-    snapshot.roundingCaption = defaults.roundingCaption;
-    snapshot.decimalCaption = defaults.decimalCaption;
-    snapshot.shortcutTexts = defaults.shortcuts.texts;
-    saveSettings(storage, snapshot);
+    saveSettings(storage, snapshotOf(defaultSettings()));
     for (const StoredValue& v : kStoredValues) {
         EXPECT_EQ(storage.values[MemoryStorage::key(v.group, v.name)], v.defaultText) << v.name;
     }
@@ -281,13 +285,9 @@ TEST(StoredValues, AMissingOrGarbledValueFallsBackAndSpoilsNoOther) {
                     break;
             }
             // Every other value reads back as saved.
+            const SettingsSnapshot back = snapshotOf(loaded);
             for (const StoredValue& other : kStoredValues) {
                 if (&other == &v || other.kind == ValueKind::Marker) continue;
-                SettingsSnapshot back;
-                back.soundOn = loaded.soundOn;
-                back.roundingCaption = loaded.roundingCaption;
-                back.decimalCaption = loaded.decimalCaption;
-                back.shortcutTexts = loaded.shortcuts.texts;
                 EXPECT_EQ(textIn(back, other), textIn(sample, other))
                     << v.name << " " << other.name;
             }
