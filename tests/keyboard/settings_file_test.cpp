@@ -16,9 +16,9 @@
 namespace cenke::keyboard {
 namespace {
 
-using shortcuts::kSlotCount;
 using settings::LoadedSettings;
 using settings::SettingsSnapshot;
+using shortcuts::kSlotCount;
 
 // A settings file in a fresh temporary directory, never the user's own.
 class SettingsFileTest : public ::testing::Test {
