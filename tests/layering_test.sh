@@ -7,11 +7,12 @@ src="$1/src"
 declare -A rank=(
   [engine]=0
   [conversion]=1 [shortcuts]=1 [tape]=1
-  [session]=2
-  [keys]=3 [kit]=3 [keyboard]=3
-  [display]=4
-  [shell]=5
-  [app]=6
+  [settings]=2
+  [session]=3
+  [keys]=4 [kit]=4 [keyboard]=4
+  [display]=5
+  [shell]=6
+  [app]=7
 )
 
 # Which folder each project header lives in.

@@ -22,6 +22,7 @@
 #include "keypad_window.h"
 #include "message_dialog.h"
 #include "native_window.h"
+#include "qt_text.h"
 #include "settings_file.h"
 #include "settings_window.h"
 #include "shortcut_dialog.h"
@@ -29,6 +30,7 @@
 #include "tape_window.h"
 #include "tape_writer.h"
 #include "title_window.h"
+#include "user_texts.h"
 #include "window_stack.h"
 
 namespace cenke {
@@ -51,10 +53,6 @@ class DialogMessages final : public MessageSink {
         box.exec();
     }
 };
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -87,7 +85,7 @@ bool Calculator::start() {
     keypad_ = std::make_unique<KeypadWindow>();
 
     if (anotherCopyHoldsTheCalculator()) {
-        showNotice(QStringLiteral("提示信息！"),
+        showNotice(qtText(kNoticeTitle),
                    QStringLiteral("该程序正在运行中......\r\n\r\n请不要重复运行！"), 2);
         return false;
     }
@@ -103,17 +101,14 @@ bool Calculator::start() {
 
     stack_->setLayoutInProgress(true);
     placeWindows();
-    display_->number()->setText(qt(session_.labels().display));
+    display_->number()->setText(qtText(session_.labels().display));
     title_->show();
     display_->show();
     keypad_->show();
     stack_->setLayoutInProgress(false);
 
     connect(keypad_.get(), &KeypadWindow::keyClicked, this, &Calculator::pressButton);
-    connect(keypad_.get(), &KeypadWindow::soundSwitchClicked, this, &Calculator::toggleSound);
-    connect(keypad_.get(), &KeypadWindow::settingsClicked, this, &Calculator::settingsButton);
-    connect(keypad_.get(), &KeypadWindow::aboutClicked, this, &Calculator::aboutButton);
-    connect(keypad_.get(), &KeypadWindow::helpClicked, this, &Calculator::openHelp);
+    connect(keypad_.get(), &KeypadWindow::deskControlClicked, this, &Calculator::runDeskAction);
     connect(keypad_.get(), &KeypadWindow::webPageClicked, this, &Calculator::openWebPage);
     connect(title_.get(), &TitleWindow::closeClicked, this, &Calculator::closeCalculator);
     connect(keypad_.get(), &KeypadWindow::closeRequested, this, &Calculator::closeCalculator);
@@ -196,7 +191,7 @@ void Calculator::pressButton(const QString& keyText) {
 void Calculator::drawLabels(LabelSet changed) {
     const Labels& l = session_.labels();
     const auto setText = [changed](LabelBit bit, auto* widget, const std::string& text) {
-        if (changed & bit) widget->setText(qt(text));
+        if (changed & bit) widget->setText(qtText(text));
     };
     setText(kDisplayLabel, display_->number(), l.display);
     setText(kSymbolLabel, display_->symbol(), l.symbol);
@@ -208,9 +203,9 @@ void Calculator::drawLabels(LabelSet changed) {
     setText(kConversionAfter, display_->conversionAfter(), l.conversionAfter);
     // Unit names shrink their type to fit the name column.
     if (changed & kSourceUnitName)
-        DisplayWindow::showUnitName(display_->sourceUnitName(), qt(l.sourceUnitName));
+        DisplayWindow::showUnitName(display_->sourceUnitName(), qtText(l.sourceUnitName));
     if (changed & kTargetUnitName)
-        DisplayWindow::showUnitName(display_->targetUnitName(), qt(l.targetUnitName));
+        DisplayWindow::showUnitName(display_->targetUnitName(), qtText(l.targetUnitName));
 }
 
 void Calculator::refreshDisplay() {
@@ -269,12 +264,38 @@ void Calculator::writeHelpFile() {
     helpWritten_ = file.commit();
 }
 
+void Calculator::runDeskAction(DeskAction action) {
+    switch (action) {
+        case DeskAction::SoundSwitch:
+            toggleSound();
+            break;
+        case DeskAction::Settings:
+            settingsButton();
+            break;
+        case DeskAction::About:
+            aboutButton();
+            break;
+        case DeskAction::Help:
+            openHelp();
+            break;
+        case DeskAction::Tape:
+            toggleTape();
+            break;
+        case DeskAction::Copy:
+            copyNumber();
+            break;
+        case DeskAction::Paste:
+            pasteNumber();
+            break;
+    }
+}
+
 void Calculator::openHelp() {
     playIfOn(KeySound::Selector);
     if (!helpWritten_) writeHelpFile();
     if (!helpWritten_) {
         qWarning("cenke-calc: cannot write the help file %s", qPrintable(helpFilePath()));
-        showNotice(QStringLiteral("提示信息！"),
+        showNotice(qtText(kNoticeTitle),
                    QStringLiteral("帮助文件无法写入！\r\n\r\n请检查数据文件夹是否可写。"), 2);
         keypad_->focusKeyCapture();
         return;

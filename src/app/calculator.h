@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "desk_controls.h"
 #include "messages.h"
 #include "session.h"
 #include "single_instance.h"
@@ -103,6 +104,8 @@ class Calculator : public QObject {
     // Ctrl+T, Ctrl+Insert and Shift+Insert, for a key that no shortcut slot took. True when the
     // key was one of them.
     bool handleUnboundKey(const QKeyEvent* event);
+    // What a control of kDeskControls does, whether clicked or keyed.
+    void runDeskAction(DeskAction action);
     TapeWindow* tapeWindow() const { return tapeWindow_.get(); }
     tape::TapeWriter* tapeWriter() const { return tapeWriter_.get(); }
 

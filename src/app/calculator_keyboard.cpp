@@ -7,6 +7,7 @@
 #include "display_window.h"
 #include "key_event_codes.h"
 #include "keypad_window.h"
+#include "qt_text.h"
 #include "settings_window.h"
 #include "tape_window.h"
 #include "title_window.h"
@@ -65,8 +66,7 @@ bool Calculator::dispatchShortcut(int keyCode, int modifiers) {
         if (slot->action == shortcuts::SlotAction::Help) {
             openHelp();
         } else {
-            pressButton(
-                QString::fromUtf8(slot->key.data(), static_cast<qsizetype>(slot->key.size())));
+            pressButton(qtText(slot->key));
         }
     }
     keypad_->focusKeyCapture();

@@ -5,31 +5,22 @@
 #include "calculator.h"
 #include "display_window.h"
 #include "keypad_window.h"
+#include "qt_text.h"
 #include "settings_file.h"
 #include "settings_store.h"
 #include "settings_window.h"
 #include "shortcut_dialog.h"
 #include "shortcut_page.h"
 #include "sound_player.h"
+#include "user_texts.h"
 
 namespace cenke {
 
-namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 void Calculator::loadSettings() {
-    shortcuts::LoadedSettings loaded;
-    if (environment_.settingsPath.isEmpty()) {
-        shortcuts::applyDefaultShortcuts(loaded.shortcuts);
-        loaded.defaultsApplied = true;
-    } else {
+    settings::LoadedSettings loaded = settings::defaultSettings();
+    if (!environment_.settingsPath.isEmpty()) {
         keyboard::SettingsFile file(environment_.settingsPath);
-        loaded = shortcuts::loadSettings(file);
+        loaded = settings::loadSettings(file);
     }
     drawLabels(session_.applySettings(loaded));
     display_->soundIndicator()->setVisible(session_.soundOn());
@@ -39,7 +30,7 @@ void Calculator::loadSettings() {
 bool Calculator::saveSettings() {
     if (environment_.settingsPath.isEmpty()) return true;
     keyboard::SettingsFile file(environment_.settingsPath);
-    if (shortcuts::saveSettings(file, session_.settingsSnapshot())) return true;
+    if (settings::saveSettings(file, session_.settingsSnapshot())) return true;
     std::fprintf(stderr, "cenke-calc: could not save the settings to %s\n",
                  qPrintable(environment_.settingsPath));
     return false;
@@ -57,7 +48,7 @@ void Calculator::connectShortcutPage() {
     };
     connect(page, &ShortcutPage::pointerLeftTheRows, this, leaveRows);
     connect(settings_.get(), &SkinnedWindow::pointerEntered, this, leaveRows);
-    if (auto* open = settings_->findChild<QAbstractButton*>(QStringLiteral("设置快捷键")))
+    if (auto* open = settings_->findChild<QAbstractButton*>(qtText(kSetShortcutsText)))
         connect(open, &QAbstractButton::clicked, this, &Calculator::openShortcutPage);
     // Leaving the shortcut page for the converter closes the capture dialog first.
     connect(settings_.get(), &SettingsWindow::conversionClicked, this,
@@ -99,7 +90,7 @@ void Calculator::openShortcutDialog(int slot) {
         connect(shortcutDialog_.get(), &ShortcutDialog::closeClicked, this,
                 [this] { cancelShortcut(true); });
     }
-    shortcutDialog_->openFor(fromView(info.displayName), current);
+    shortcutDialog_->openFor(qtText(info.displayName), current);
     page->setCaptureOpen(true);
     editedSlot_ = slot;
 }

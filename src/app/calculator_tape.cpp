@@ -11,22 +11,22 @@
 #include "calculator.h"
 #include "capital_copy.h"
 #include "clipboard_number.h"
+#include "desk_controls.h"
 #include "display_window.h"
+#include "key_event_codes.h"
 #include "keypad_window.h"
 #include "message_dialog.h"
+#include "qt_text.h"
 #include "tape_store.h"
 #include "tape_window.h"
 #include "tape_writer.h"
 #include "title_window.h"
+#include "user_texts.h"
 #include "window_stack.h"
 
 namespace cenke {
 
 namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Keys that reach a window unbound, and the tape hiding and coming back with the stack (the
 // display is shown in every view but the tray).
@@ -73,7 +73,6 @@ void Calculator::connectTape() {
     for (QWidget* window :
          std::initializer_list<QWidget*>{keypad_.get(), display_.get(), title_.get()})
         window->installEventFilter(tapeEvents_.get());
-    connect(keypad_.get(), &KeypadWindow::tapeClicked, this, &Calculator::toggleTape);
     connect(stack_.get(), &WindowStack::arranged, this, [this] {
         if (tapeWindow_) tapeWindow_->placeBeside(*stack_);
     });
@@ -95,7 +94,8 @@ void Calculator::openTapeStore() {
     tapeWriter_ =
         std::make_unique<tape::TapeWriter>(std::move(store), [this](const std::string& error) {
             QMetaObject::invokeMethod(
-                this, [this, why = qt(error)] { reportTapeFailure(why); }, Qt::QueuedConnection);
+                this, [this, why = qtText(error)] { reportTapeFailure(why); },
+                Qt::QueuedConnection);
         });
 }
 
@@ -109,8 +109,7 @@ void Calculator::reportTapeFailure(const QString& error) {
     // Told once a run: the calculator goes on, and the window still shows the lines.
     if (tapeFailureReported_) return;
     tapeFailureReported_ = true;
-    showNotice(QStringLiteral("提示信息！"), QStringLiteral("纸带文件无法写入！\r\n\r\n") + error,
-               2);
+    showNotice(qtText(kNoticeTitle), QStringLiteral("纸带文件无法写入！\r\n\r\n") + error, 2);
 }
 
 void Calculator::toggleTape() {
@@ -149,7 +148,7 @@ void Calculator::clearTape() {
         // next clear, so that a clear made by mistake can still be undone by hand.
         const tape::TapeStore names(environment_.tapeDirectory.toStdString());
         for (const auto& path : {names.filePath(), names.rotatedPath()}) {
-            const QString from = qt(path.string());
+            const QString from = qtText(path.string());
             const QString to = from + QStringLiteral(".cleared");
             if (!QFile::exists(from)) continue;
             QFile::remove(to);
@@ -164,10 +163,11 @@ void Calculator::copyNumber() {
     const Labels& l = session_.labels();
     QString text;
     if (session_.mode() == DisplayMode::Converter) {
-        text = (qt(tape::copyText(l.conversionAfter)) + QLatin1Char(' ') + qt(l.targetUnitName))
+        text = (qtText(tape::copyText(l.conversionAfter)) + QLatin1Char(' ') +
+                qtText(l.targetUnitName))
                    .trimmed();
     } else {
-        text = qt(tape::copyText(l.display));
+        text = qtText(tape::copyText(l.display));
     }
     QGuiApplication::clipboard()->setText(text);
     keypad_->focusKeyCapture();
@@ -177,11 +177,11 @@ bool Calculator::pasteNumber() {
     const tape::PasteResult paste =
         tape::parsePaste(QGuiApplication::clipboard()->text().toStdString());
     if (!paste.error.empty()) {
-        showNotice(QStringLiteral("提示信息！"), qt(paste.error), 2);
+        showNotice(qtText(kNoticeTitle), qtText(paste.error), 2);
         keypad_->focusKeyCapture();
         return false;
     }
-    for (const std::string& key : paste.keys) pressButton(qt(key));
+    for (const std::string& key : paste.keys) pressButton(qtText(key));
     return true;
 }
 
@@ -210,21 +210,15 @@ QMenu* Calculator::displayMenu() {
 }
 
 bool Calculator::handleUnboundKey(const QKeyEvent* event) {
-    const struct {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        std::function<void()> run;
-    } keys[] = {
-        {Qt::Key_T, Qt::ControlModifier, [this] { toggleTape(); }},
-        {Qt::Key_Insert, Qt::ControlModifier, [this] { copyNumber(); }},
-        {Qt::Key_Insert, Qt::ShiftModifier, [this] { pasteNumber(); }},
-    };
     const Qt::KeyboardModifiers held =
         event->modifiers() &
         (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    for (const auto& k : keys) {
-        if (event->key() == k.key && held == k.modifiers) {
-            k.run();
+    for (const DeskControl& control : kDeskControls) {
+        if (control.shortcut.empty()) continue;
+        const shortcuts::ParsedShortcut bound = shortcuts::parseShortcutText(control.shortcut, 0);
+        const keyboard::QtKeyPress key = keyboard::qtKeyPressFor(bound.keyCode, bound.modifiers);
+        if (event->key() == key.key && held == key.modifiers) {
+            runDeskAction(control.action);
             return true;
         }
     }

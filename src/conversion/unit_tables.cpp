@@ -1,5 +1,6 @@
 #include "unit_tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cenke::conversion {
@@ -106,7 +107,13 @@ constexpr std::array kCategories = {
 };
 
 static_assert(kLengthUnits.size() == 19 && kAreaUnits.size() == 13);
-static_assert(kCategories.size() <= kCategorySlots);
+static_assert(kCategories.size() <= kCategorySlots, "more categories than the list has slots");
+// The converter page shows a category's units on its kUnitSlots buttons and nowhere else.
+static_assert(std::ranges::all_of(kCategories,
+                                  [](const UnitCategory& c) {
+                                      return c.units.size() <= kUnitSlots;
+                                  }),
+              "a category has more units than its page has slots");
 
 }  // namespace
 

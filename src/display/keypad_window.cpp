@@ -4,9 +4,12 @@
 #include <QPainter>
 
 #include "build_settings.h"
+#include "desk_controls.h"
 #include "display_layout.h"
 #include "key_table.h"
+#include "qt_text.h"
 #include "skin.h"
+#include "user_texts.h"
 
 namespace cenke {
 
@@ -23,10 +26,6 @@ skin::ButtonArt artFor(KeyStyle style) {
         default:
             return skin::ButtonArt::Function;
     }
-}
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The help text of the row that heads the key's group: a key that shares a row (the digits
@@ -49,57 +48,51 @@ void speak(QWidget* control, const QString& name, const QString& description = {
 
 KeypadWindow::KeypadWindow()
     : SkinnedWindow(QStringLiteral("KeypadWindow"), QSize(kKeypadWidth, kKeypadHeight), false) {
-    setWindowTitle(QStringLiteral("岑柯财务计算器"));
+    setWindowTitle(qtText(kProductName));
     for (const KeyInfo& key : kKeys) {
         if (key.button.empty()) continue;
-        const QString name = fromView(key.button);
-        const QString caption = fromView(key.caption);
+        const QString name = qtText(key.button);
+        const QString caption = qtText(key.caption);
         const QRect rect(key.place.left, key.place.top, key.place.width, key.place.height);
         auto* button = key.style == KeyStyle::Selector
                            ? new SkinButton(this, name, rect, caption,
                                             key.family == KeyFamily::Numerator ? 8 : 10)
                            : new SkinButton(this, name, rect, caption, artFor(key.style));
         button->setProperty("tag", key.slot);
-        speak(button, fromView(key.spokenName), fromView(helpFor(key)));
+        speak(button, qtText(key.spokenName), qtText(helpFor(key)));
         if (key.style == KeyStyle::Selector) button->setReadsCaption(true);
         // The numerator is a digit on the display's glass: it takes the display's digit face.
         if (key.family == KeyFamily::Numerator) button->setFont(skin::lcdFont(8));
-        const QString keyText = fromView(key.text);
+        const QString keyText = qtText(key.text);
         connect(button, &QAbstractButton::clicked, this,
                 [this, keyText] { emit keyClicked(keyText); });
         keys_.emplace_back(key.text, button);
     }
 
-    auto* sound = new SkinButton(this, QStringLiteral("按键声"), {100, 11, 13, 13},
-                                 QStringLiteral("♪"), skin::ButtonArt::Small);
-    auto* settings =
-        new SkinButton(this, QStringLiteral("设置"), {139, 12, 40, 12}, QStringLiteral("设置"), 10);
-    auto* about =
-        new SkinButton(this, QStringLiteral("关于"), {182, 12, 40, 12}, QStringLiteral("关于"), 10);
-    auto* help = new SkinButton(this, QStringLiteral("帮助"), {118, 11, 13, 13},
-                                QStringLiteral("?"), skin::ButtonArt::Small);
-    help->setProperty("tag", kHelpShortcutSlot);
+    for (const DeskControl& control : kDeskControls) {
+        if (control.look == DeskLook::None) continue;
+        const QString name = qtText(control.button);
+        const QRect rect(control.place.left, control.place.top, control.place.width,
+                         control.place.height);
+        auto* button =
+            control.look == DeskLook::Label
+                ? new SkinButton(this, name, rect, qtText(control.caption), 10)
+                : new SkinButton(this, name, rect, qtText(control.caption), skin::ButtonArt::Small);
+        if (control.slot != 0) button->setProperty("tag", control.slot);
+        speak(button, qtText(control.spokenName), qtText(control.help));
+        const DeskAction action = control.action;
+        connect(button, &QAbstractButton::clicked, this,
+                [this, action] { emit deskControlClicked(action); });
+    }
     auto* calculate = new SkinButton(this, QStringLiteral("计算"), {10, 29, 40, 25},
                                      QStringLiteral("岑柯"), skin::ButtonArt::Function);
     auto* website = new SkinButton(this, QStringLiteral("到网站"), {12, 270, 208, 16},
-                                   QStringLiteral("岑柯财务计算器"), skin::ButtonArt::Banner);
-    speak(sound, QStringLiteral("按键声音开关"), QStringLiteral("打开或关闭按键的声音"));
-    speak(settings, QStringLiteral("设置"), QStringLiteral("打开或关闭设置面板"));
-    speak(about, QStringLiteral("关于"), QStringLiteral("打开或关闭关于面板"));
-    speak(help, QStringLiteral("帮助"), QStringLiteral("打开帮助文件"));
+                                   qtText(kProductName), skin::ButtonArt::Banner);
     speak(calculate, QStringLiteral("访问岑柯网站"),
           QStringLiteral("岑柯标志，在浏览器中打开网站主页"));
     speak(website, QStringLiteral("访问岑柯网站"), QStringLiteral("在浏览器中打开网站主页"));
-    connect(sound, &QAbstractButton::clicked, this, &KeypadWindow::soundSwitchClicked);
-    connect(settings, &QAbstractButton::clicked, this, &KeypadWindow::settingsClicked);
-    connect(about, &QAbstractButton::clicked, this, &KeypadWindow::aboutClicked);
-    connect(help, &QAbstractButton::clicked, this, &KeypadWindow::helpClicked);
     connect(calculate, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
     connect(website, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
-    // Made after 设置 so that it lies over the empty left end of that label-button.
-    auto* tape = new SkinButton(this, QStringLiteral("纸带"), {134, 11, 13, 13},
-                                QStringLiteral("≡"), skin::ButtonArt::Small);
-    connect(tape, &QAbstractButton::clicked, this, &KeypadWindow::tapeClicked);
 
     decorationLine_ = skin::decorationLine(this, "装饰线", 0, kKeypadWidth);
     decorationLine_->hide();

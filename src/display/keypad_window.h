@@ -4,13 +4,15 @@
 #include <QPushButton>
 #include <vector>
 
+#include "desk_controls.h"
 #include "skin_button.h"
 #include "skinned_window.h"
 
 namespace cenke {
 
-// The keypad: the calculator keys of the key table, the sound switch, the side-panel, help
-// and web buttons, and the hidden key-capture button `kbx` that holds the keyboard focus.
+// The keypad: the calculator keys of the key table, the buttons of kDeskControls (sound switch,
+// side panel, help, tape), the web buttons and the hidden key-capture button `kbx` that holds the
+// keyboard focus.
 class KeypadWindow : public SkinnedWindow {
     Q_OBJECT
   public:
@@ -23,13 +25,9 @@ class KeypadWindow : public SkinnedWindow {
     void focusKeyCapture();
 
   signals:
-    void keyClicked(const QString& keyText);  // a calculator key, "AC" and "CE" included
-    void soundSwitchClicked();
-    void settingsClicked();
-    void aboutClicked();
-    void helpClicked();
+    void keyClicked(const QString& keyText);     // a calculator key, "AC" and "CE" included
+    void deskControlClicked(DeskAction action);  // a button of kDeskControls
     void webPageClicked();
-    void tapeClicked();     // shows or hides the paper tape
     void closeRequested();  // closed from outside the program, e.g. by the window manager
 
   protected:

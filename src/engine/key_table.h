@@ -60,7 +60,7 @@ struct KeyInfo {
     std::string_view caption;     // drawn on the key, or the start caption of a label-button
     std::string_view spokenName;  // what a screen reader says for the key: its meaning in words
     KeyStyle style;
-    int slot;                   // keyboard shortcut slot, 1..32, kept as the control's tag
+    int slot;                   // keyboard shortcut slot (0: none), kept as the control's tag
     std::string_view alias;     // an ASCII spelling for scripts, or empty
     std::string_view helpKeys;  // heads a row of the help's key table; empty: shares the row
     std::string_view help;      // (above)
@@ -70,7 +70,7 @@ struct KeyInfo {
 inline constexpr int kHelpShortcutSlot = 16;
 
 // In dispatch order: the engine's keys first, then the two clear keys, which are no key texts.
-inline constexpr std::array<KeyInfo, 32> kKeys = {{
+inline constexpr auto kKeys = std::to_array<KeyInfo>({
     // clang-format off
     {"0", KeyFamily::Number, KeySound::Digit, false, true, false, "零", {53, 225, 40, 40}, "0", "零", KeyStyle::Digit, 22, "",
      "0 – 9, 00, .", "输入数字与小数点。整数部分最多 13 位，整个数最多 20 个字符。"},
@@ -122,7 +122,7 @@ inline constexpr std::array<KeyInfo, 32> kKeys = {{
     {"CE", KeyFamily::ClearEntry, KeySound::Clear, false, true, false, "CE", {139, 29, 40, 25}, "CE", "清除", KeyStyle::Clear, 2, "",
      "CE", "清除计算，保留记忆与总和。"},
     // clang-format on
-}};
+});
 
 // The row of kKeys whose text is `key`, or nullptr.
 constexpr const KeyInfo* findKey(std::string_view key) {

@@ -11,6 +11,7 @@ namespace {
 using shortcuts::kAlt;
 using shortcuts::kCtrl;
 using shortcuts::kShift;
+namespace vk = shortcuts::vk;
 
 // A key off the numeric keypad. The first row of a code is the one a synthesised press uses.
 struct MainKey {
@@ -20,79 +21,79 @@ struct MainKey {
 };
 
 constexpr auto kMainKeys = std::to_array<MainKey>({
-    {Qt::Key_Backspace, 8, "BackSpace"},
-    {Qt::Key_Tab, 9, "Tab"},
-    {Qt::Key_Backtab, 9, ""},
-    {Qt::Key_Clear, 12, "Clear"},
-    {Qt::Key_Return, 13, "Return"},
-    {Qt::Key_Enter, 13, ""},
-    {Qt::Key_Shift, 16, "Shift_L"},
-    {Qt::Key_Control, 17, "Control_L"},
-    {Qt::Key_Alt, 18, "Alt_L"},
-    {Qt::Key_Pause, 19, "Pause"},
-    {Qt::Key_CapsLock, 20, "Caps_Lock"},
-    {Qt::Key_Escape, 27, "Escape"},
-    {Qt::Key_Space, 32, "space"},
-    {Qt::Key_PageUp, 33, "Prior"},
-    {Qt::Key_PageDown, 34, "Next"},
-    {Qt::Key_End, 35, "End"},
-    {Qt::Key_Home, 36, "Home"},
-    {Qt::Key_Left, 37, "Left"},
-    {Qt::Key_Up, 38, "Up"},
-    {Qt::Key_Right, 39, "Right"},
-    {Qt::Key_Down, 40, "Down"},
-    {Qt::Key_Print, 44, "Print"},
-    {Qt::Key_SysReq, 44, ""},
-    {Qt::Key_Insert, 45, "Insert"},
-    {Qt::Key_Delete, 46, "Delete"},
-    {Qt::Key_0, 48, "0"},
-    {Qt::Key_ParenRight, 48, ""},
-    {Qt::Key_1, 49, "1"},
-    {Qt::Key_Exclam, 49, ""},
-    {Qt::Key_2, 50, "2"},
-    {Qt::Key_At, 50, ""},
-    {Qt::Key_3, 51, "3"},
-    {Qt::Key_NumberSign, 51, ""},
-    {Qt::Key_4, 52, "4"},
-    {Qt::Key_Dollar, 52, ""},
-    {Qt::Key_5, 53, "5"},
-    {Qt::Key_Percent, 53, ""},
-    {Qt::Key_6, 54, "6"},
-    {Qt::Key_AsciiCircum, 54, ""},
-    {Qt::Key_7, 55, "7"},
-    {Qt::Key_Ampersand, 55, ""},
-    {Qt::Key_8, 56, "8"},
-    {Qt::Key_Asterisk, 56, ""},
-    {Qt::Key_9, 57, "9"},
-    {Qt::Key_ParenLeft, 57, ""},
-    {Qt::Key_Super_L, 91, "Super_L"},
-    {Qt::Key_Meta, 91, ""},
-    {Qt::Key_Super_R, 92, "Super_R"},
-    {Qt::Key_Menu, 93, "Menu"},
-    {Qt::Key_NumLock, 144, "Num_Lock"},
-    {Qt::Key_ScrollLock, 145, "Scroll_Lock"},
-    {Qt::Key_Semicolon, 186, "semicolon"},
-    {Qt::Key_Colon, 186, ""},
-    {Qt::Key_Equal, 187, "equal"},
-    {Qt::Key_Plus, 187, ""},
-    {Qt::Key_Comma, 188, "comma"},
-    {Qt::Key_Less, 188, ""},
-    {Qt::Key_Minus, 189, "minus"},
-    {Qt::Key_Underscore, 189, ""},
-    {Qt::Key_Period, 190, "period"},
-    {Qt::Key_Greater, 190, ""},
-    {Qt::Key_Slash, 191, "slash"},
-    {Qt::Key_Question, 191, ""},
-    {Qt::Key_QuoteLeft, 192, "grave"},
-    {Qt::Key_AsciiTilde, 192, ""},
-    {Qt::Key_BracketLeft, 219, "bracketleft"},
-    {Qt::Key_BraceLeft, 219, ""},
-    {Qt::Key_Backslash, 220, "backslash"},
-    {Qt::Key_Bar, 220, ""},
-    {Qt::Key_BracketRight, 221, "bracketright"},
-    {Qt::Key_BraceRight, 221, ""},
-    {Qt::Key_Apostrophe, 222, "apostrophe"},
-    {Qt::Key_QuoteDbl, 222, ""},
+    {Qt::Key_Backspace, vk::Backspace, "BackSpace"},
+    {Qt::Key_Tab, vk::Tab, "Tab"},
+    {Qt::Key_Backtab, vk::Tab, ""},
+    {Qt::Key_Clear, vk::Clear, "Clear"},
+    {Qt::Key_Return, vk::Enter, "Return"},
+    {Qt::Key_Enter, vk::Enter, ""},
+    {Qt::Key_Shift, vk::Shift, "Shift_L"},
+    {Qt::Key_Control, vk::Ctrl, "Control_L"},
+    {Qt::Key_Alt, vk::Alt, "Alt_L"},
+    {Qt::Key_Pause, vk::Pause, "Pause"},
+    {Qt::Key_CapsLock, vk::CapsLock, "Caps_Lock"},
+    {Qt::Key_Escape, vk::Escape, "Escape"},
+    {Qt::Key_Space, vk::Space, "space"},
+    {Qt::Key_PageUp, vk::PageUp, "Prior"},
+    {Qt::Key_PageDown, vk::PageDown, "Next"},
+    {Qt::Key_End, vk::End, "End"},
+    {Qt::Key_Home, vk::Home, "Home"},
+    {Qt::Key_Left, vk::Left, "Left"},
+    {Qt::Key_Up, vk::Up, "Up"},
+    {Qt::Key_Right, vk::Right, "Right"},
+    {Qt::Key_Down, vk::Down, "Down"},
+    {Qt::Key_Print, vk::PrintScreen, "Print"},
+    {Qt::Key_SysReq, vk::PrintScreen, ""},
+    {Qt::Key_Insert, vk::Insert, "Insert"},
+    {Qt::Key_Delete, vk::Delete, "Delete"},
+    {Qt::Key_0, vk::Digit0, "0"},
+    {Qt::Key_ParenRight, vk::Digit0, ""},
+    {Qt::Key_1, vk::Digit0 + 1, "1"},
+    {Qt::Key_Exclam, vk::Digit0 + 1, ""},
+    {Qt::Key_2, vk::Digit0 + 2, "2"},
+    {Qt::Key_At, vk::Digit0 + 2, ""},
+    {Qt::Key_3, vk::Digit0 + 3, "3"},
+    {Qt::Key_NumberSign, vk::Digit0 + 3, ""},
+    {Qt::Key_4, vk::Digit0 + 4, "4"},
+    {Qt::Key_Dollar, vk::Digit0 + 4, ""},
+    {Qt::Key_5, vk::Digit0 + 5, "5"},
+    {Qt::Key_Percent, vk::Digit0 + 5, ""},
+    {Qt::Key_6, vk::Digit0 + 6, "6"},
+    {Qt::Key_AsciiCircum, vk::Digit0 + 6, ""},
+    {Qt::Key_7, vk::Digit0 + 7, "7"},
+    {Qt::Key_Ampersand, vk::Digit0 + 7, ""},
+    {Qt::Key_8, vk::Digit0 + 8, "8"},
+    {Qt::Key_Asterisk, vk::Digit0 + 8, ""},
+    {Qt::Key_9, vk::Digit0 + 9, "9"},
+    {Qt::Key_ParenLeft, vk::Digit0 + 9, ""},
+    {Qt::Key_Super_L, vk::LeftWin, "Super_L"},
+    {Qt::Key_Meta, vk::LeftWin, ""},
+    {Qt::Key_Super_R, vk::RightWin, "Super_R"},
+    {Qt::Key_Menu, vk::Menu, "Menu"},
+    {Qt::Key_NumLock, vk::NumLock, "Num_Lock"},
+    {Qt::Key_ScrollLock, vk::ScrollLock, "Scroll_Lock"},
+    {Qt::Key_Semicolon, vk::Semicolon, "semicolon"},
+    {Qt::Key_Colon, vk::Semicolon, ""},
+    {Qt::Key_Equal, vk::Equals, "equal"},
+    {Qt::Key_Plus, vk::Equals, ""},
+    {Qt::Key_Comma, vk::Comma, "comma"},
+    {Qt::Key_Less, vk::Comma, ""},
+    {Qt::Key_Minus, vk::Minus, "minus"},
+    {Qt::Key_Underscore, vk::Minus, ""},
+    {Qt::Key_Period, vk::Period, "period"},
+    {Qt::Key_Greater, vk::Period, ""},
+    {Qt::Key_Slash, vk::Slash, "slash"},
+    {Qt::Key_Question, vk::Slash, ""},
+    {Qt::Key_QuoteLeft, vk::Grave, "grave"},
+    {Qt::Key_AsciiTilde, vk::Grave, ""},
+    {Qt::Key_BracketLeft, vk::LeftBracket, "bracketleft"},
+    {Qt::Key_BraceLeft, vk::LeftBracket, ""},
+    {Qt::Key_Backslash, vk::Backslash, "backslash"},
+    {Qt::Key_Bar, vk::Backslash, ""},
+    {Qt::Key_BracketRight, vk::RightBracket, "bracketright"},
+    {Qt::Key_BraceRight, vk::RightBracket, ""},
+    {Qt::Key_Apostrophe, vk::Apostrophe, "apostrophe"},
+    {Qt::Key_QuoteDbl, vk::Apostrophe, ""},
     // Keys Windows gives no code of their own: AltGr is no Alt.
     {Qt::Key_AltGr, 0, ""},
 });
@@ -106,23 +107,23 @@ struct KeypadKey {
 };
 
 constexpr auto kKeypadKeys = std::to_array<KeypadKey>({
-    {Qt::Key_0, 0xffb0, 96, "KP_0"},
-    {Qt::Key_1, 0xffb1, 97, "KP_1"},
-    {Qt::Key_2, 0xffb2, 98, "KP_2"},
-    {Qt::Key_3, 0xffb3, 99, "KP_3"},
-    {Qt::Key_4, 0xffb4, 100, "KP_4"},
-    {Qt::Key_5, 0xffb5, 101, "KP_5"},
-    {Qt::Key_6, 0xffb6, 102, "KP_6"},
-    {Qt::Key_7, 0xffb7, 103, "KP_7"},
-    {Qt::Key_8, 0xffb8, 104, "KP_8"},
-    {Qt::Key_9, 0xffb9, 105, "KP_9"},
-    {Qt::Key_Asterisk, 0xffaa, 106, "KP_Multiply"},
-    {Qt::Key_Plus, 0xffab, 107, "KP_Add"},
-    {Qt::Key_Minus, 0xffad, 109, "KP_Subtract"},
-    {Qt::Key_Period, 0xffae, 110, "KP_Decimal"},
-    {Qt::Key_Comma, 0xffae, 110, ""},
-    {Qt::Key_Slash, 0xffaf, 111, "KP_Divide"},
-    {Qt::Key_Enter, 0xff8d, 13, ""},
+    {Qt::Key_0, 0xffb0, vk::Keypad0, "KP_0"},
+    {Qt::Key_1, 0xffb1, vk::Keypad0 + 1, "KP_1"},
+    {Qt::Key_2, 0xffb2, vk::Keypad0 + 2, "KP_2"},
+    {Qt::Key_3, 0xffb3, vk::Keypad0 + 3, "KP_3"},
+    {Qt::Key_4, 0xffb4, vk::Keypad0 + 4, "KP_4"},
+    {Qt::Key_5, 0xffb5, vk::Keypad0 + 5, "KP_5"},
+    {Qt::Key_6, 0xffb6, vk::Keypad0 + 6, "KP_6"},
+    {Qt::Key_7, 0xffb7, vk::Keypad0 + 7, "KP_7"},
+    {Qt::Key_8, 0xffb8, vk::Keypad0 + 8, "KP_8"},
+    {Qt::Key_9, 0xffb9, vk::Keypad0 + 9, "KP_9"},
+    {Qt::Key_Asterisk, 0xffaa, vk::KeypadMultiply, "KP_Multiply"},
+    {Qt::Key_Plus, 0xffab, vk::KeypadAdd, "KP_Add"},
+    {Qt::Key_Minus, 0xffad, vk::KeypadSubtract, "KP_Subtract"},
+    {Qt::Key_Period, 0xffae, vk::KeypadDecimal, "KP_Decimal"},
+    {Qt::Key_Comma, 0xffae, vk::KeypadDecimal, ""},
+    {Qt::Key_Slash, 0xffaf, vk::KeypadDivide, "KP_Divide"},
+    {Qt::Key_Enter, 0xff8d, vk::Enter, ""},
 });
 
 // The keypad's navigation keysyms (Num Lock off) give the codes of the keys they stand for.
@@ -132,18 +133,18 @@ struct KeypadNavigation {
 };
 
 constexpr auto kKeypadNavigation = std::to_array<KeypadNavigation>({
-    {0xff95, 36},  // KP_Home
-    {0xff96, 37},  // KP_Left
-    {0xff97, 38},  // KP_Up
-    {0xff98, 39},  // KP_Right
-    {0xff99, 40},  // KP_Down
-    {0xff9a, 33},  // KP_Prior
-    {0xff9b, 34},  // KP_Next
-    {0xff9c, 35},  // KP_End
-    {0xff9d, 12},  // KP_Begin
-    {0xff9e, 45},  // KP_Insert
-    {0xff9f, 46},  // KP_Delete
-    {0xff8d, 13},  // KP_Enter
+    {0xff95, vk::Home},      // KP_Home
+    {0xff96, vk::Left},      // KP_Left
+    {0xff97, vk::Up},        // KP_Up
+    {0xff98, vk::Right},     // KP_Right
+    {0xff99, vk::Down},      // KP_Down
+    {0xff9a, vk::PageUp},    // KP_Prior
+    {0xff9b, vk::PageDown},  // KP_Next
+    {0xff9c, vk::End},       // KP_End
+    {0xff9d, vk::Clear},     // KP_Begin
+    {0xff9e, vk::Insert},    // KP_Insert
+    {0xff9f, vk::Delete},    // KP_Delete
+    {0xff8d, vk::Enter},     // KP_Enter
 });
 
 // Physical keys by X11 keycode (evdev code + 8) and the code Windows gives each on a US-style
@@ -155,9 +156,12 @@ struct PhysicalKey {
 };
 
 constexpr auto kPhysicalDigitsAndPunctuation = std::to_array<PhysicalKey>({
-    {10, 49},  {11, 50},  {12, 51},  {13, 52},  {14, 53},  {15, 54},  {16, 55},
-    {17, 56},  {18, 57},  {19, 48},  {20, 189}, {21, 187}, {34, 219}, {35, 221},
-    {47, 186}, {48, 222}, {49, 192}, {51, 220}, {59, 188}, {60, 190}, {61, 191},
+    {10, vk::Digit0 + 1},  {11, vk::Digit0 + 2},   {12, vk::Digit0 + 3}, {13, vk::Digit0 + 4},
+    {14, vk::Digit0 + 5},  {15, vk::Digit0 + 6},   {16, vk::Digit0 + 7}, {17, vk::Digit0 + 8},
+    {18, vk::Digit0 + 9},  {19, vk::Digit0},       {20, vk::Minus},      {21, vk::Equals},
+    {34, vk::LeftBracket}, {35, vk::RightBracket}, {47, vk::Semicolon},  {48, vk::Apostrophe},
+    {49, vk::Grave},       {51, vk::Backslash},    {59, vk::Comma},      {60, vk::Period},
+    {61, vk::Slash},
 });
 
 constexpr auto kPhysicalLetters = std::to_array<PhysicalKey>({
@@ -167,8 +171,8 @@ constexpr auto kPhysicalLetters = std::to_array<PhysicalKey>({
     {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'}, {58, 'M'},
 });
 
-constexpr int kFunctionKeyCount = 24;
-constexpr int kF1Code = 112;
+using shortcuts::vk::kFunctionKeyCount;
+constexpr int kF1Code = shortcuts::vk::F1;
 
 int modifierMask(Qt::KeyboardModifiers modifiers) {
     int mask = 0;
@@ -243,9 +247,9 @@ WindowsKeyPress windowsKeyPress(int qtKey, Qt::KeyboardModifiers modifiers,
 QtKeyPress qtKeyPressFor(int code, int modifiers) {
     const Qt::KeyboardModifiers qtMods = qtModifiers(modifiers);
     for (const KeypadKey& k : kKeypadKeys) {
-        if (k.code == code && code != 13) return {k.qtKey, qtMods | Qt::KeypadModifier};
+        if (k.code == code && code != vk::Enter) return {k.qtKey, qtMods | Qt::KeypadModifier};
     }
-    if (code >= 'A' && code <= 'Z') return {code, qtMods};
+    if (code >= vk::LetterA && code <= vk::LetterZ) return {code, qtMods};
     if (code >= kF1Code && code < kF1Code + kFunctionKeyCount) {
         return {Qt::Key_F1 + (code - kF1Code), qtMods};
     }
@@ -257,7 +261,7 @@ QtKeyPress qtKeyPressFor(int code, int modifiers) {
 
 QString xdotoolKeyFor(int code, int modifiers) {
     QString keysym;
-    if (code >= 'A' && code <= 'Z') {
+    if (code >= vk::LetterA && code <= vk::LetterZ) {
         keysym = QChar(code).toLower();
     } else if (code >= kF1Code && code < kF1Code + kFunctionKeyCount) {
         keysym = QStringLiteral("F%1").arg(code - kF1Code + 1);

@@ -24,7 +24,7 @@ namespace cenke::keyboard {
 // replaces the old one in one step, so a failed save leaves the old file as it was. The old
 // file is never written in place: QSettings keeps the first error it met, so a format error in
 // the old file would hide a failed write.
-class SettingsFile : public shortcuts::SettingsStorage {
+class SettingsFile : public settings::SettingsStorage {
   public:
     static constexpr qint64 kMaxReadBytes = 1 << 20;
 

@@ -59,14 +59,14 @@ std::vector<const shortcuts::ShortcutSlotInfo*> Session::shortcutsFor(int keyCod
     return shortcuts::dispatchShortcut(shortcuts_, keyCode, modifiers);
 }
 
-LabelSet Session::applySettings(const shortcuts::LoadedSettings& loaded) {
+LabelSet Session::applySettings(const settings::LoadedSettings& loaded) {
     soundOn_ = loaded.soundOn;
     shortcuts_ = loaded.shortcuts;
     return setSelectorCaptions(loaded.roundingCaption, loaded.decimalCaption);
 }
 
-shortcuts::SettingsSnapshot Session::settingsSnapshot() const {
-    shortcuts::SettingsSnapshot snapshot;
+settings::SettingsSnapshot Session::settingsSnapshot() const {
+    settings::SettingsSnapshot snapshot;
     snapshot.soundOn = soundOn_;
     snapshot.roundingCaption = labels_.roundingCaption;
     snapshot.decimalCaption = labels_.decimalCaption;

@@ -78,9 +78,9 @@ class Session {
 
     // The settings a start-up load found (or the defaults): sound switch, selector captions
     // with the codes behind them, and the shortcuts. Returns the labels that changed.
-    LabelSet applySettings(const shortcuts::LoadedSettings& loaded);
+    LabelSet applySettings(const settings::LoadedSettings& loaded);
     // What a save writes: the settings as the windows show them now.
-    shortcuts::SettingsSnapshot settingsSnapshot() const;
+    settings::SettingsSnapshot settingsSnapshot() const;
 
     // The sound a key press plays now: none when sounds are off or the text is no key.
     std::optional<KeySound> soundFor(std::string_view key) const;

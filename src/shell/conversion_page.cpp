@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "qt_text.h"
 #include "skin.h"
 #include "skin_button.h"
 #include "unit_converter.h"
@@ -17,14 +18,10 @@ constexpr int kPageButtonTop = 248;
 constexpr int kListTop = 5;
 constexpr int kListHeight = 267;
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Slot 1 and 2 of the category list are named by their captions; the blank slots by number.
 QString categoryObjectName(int slot) {
     const std::string_view caption = conversion::categoryCaption(slot);
-    return caption.empty() ? QStringLiteral("度量衡%1").arg(slot) : fromView(caption);
+    return caption.empty() ? QStringLiteral("度量衡%1").arg(slot) : qtText(caption);
 }
 
 }  // namespace
@@ -68,7 +65,7 @@ ConversionPage::ConversionPage() {
     for (int slot = 1; slot <= conversion::kCategorySlots; ++slot) {
         SlotButton* button = categories_[static_cast<std::size_t>(slot - 1)];
         button->setObjectName(categoryObjectName(slot));
-        button->setText(fromView(conversion::categoryCaption(slot)));
+        button->setText(qtText(conversion::categoryCaption(slot)));
         // The blank slots have no action.
         if (button->text().isEmpty()) continue;
         connect(button, &QAbstractButton::clicked, this,

@@ -7,9 +7,11 @@
 
 #include "build_settings.h"
 #include "conversion_page.h"
+#include "qt_text.h"
 #include "shortcut_page.h"
 #include "skin.h"
 #include "skin_button.h"
+#include "user_texts.h"
 
 namespace cenke {
 
@@ -65,7 +67,7 @@ SettingsWindow::SettingsWindow()
     close->setAccessibleName(QStringLiteral("关闭面板"));
     connect(close, &QAbstractButton::clicked, this, &SettingsWindow::closeClicked);
     label(this, "名称", {8, 24, 216, 45})
-        ->setPixmap(bannerPicture({216, 45}, QStringLiteral("岑柯财务计算器"), 16, Qt::AlignLeft));
+        ->setPixmap(bannerPicture({216, 45}, qtText(kProductName), 16, Qt::AlignLeft));
     label(this, "版本", {172, 42, 50, 12}, QStringLiteral("版本:1.0"))
         ->setFont(skin::captionFont(9));
 
@@ -126,8 +128,8 @@ QWidget* SettingsWindow::informationPage() {
 QWidget* SettingsWindow::optionsPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("设置项目页"));
-    auto* shortcuts = new QPushButton(QStringLiteral("设置快捷键"), page);
-    shortcuts->setObjectName(QStringLiteral("设置快捷键"));
+    auto* shortcuts = new QPushButton(qtText(kSetShortcutsText), page);
+    shortcuts->setObjectName(qtText(kSetShortcutsText));
     shortcuts->setGeometry(5, 5, 80, 20);
     auto* conversion = new QPushButton(QStringLiteral("单位换算"), page);
     conversion->setObjectName(QStringLiteral("单位换算"));

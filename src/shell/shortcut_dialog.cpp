@@ -5,7 +5,9 @@
 #include <QPainter>
 
 #include "key_event_codes.h"
+#include "qt_text.h"
 #include "skin.h"
+#include "user_texts.h"
 
 namespace cenke {
 
@@ -71,7 +73,7 @@ void CaptureEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 ShortcutDialog::ShortcutDialog()
     : SkinnedWindow(QStringLiteral("ShortcutDialog"), QSize(232, 100), true) {
-    setWindowTitle(QStringLiteral("设置快捷键"));
+    setWindowTitle(qtText(kSetShortcutsText));
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("标题"));
     title_->setGeometry(0, 0, 232, 16);

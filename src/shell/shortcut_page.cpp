@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTabBar>
 
+#include "qt_text.h"
 #include "skin.h"
 
 namespace cenke {
@@ -14,10 +15,6 @@ using shortcuts::kShortcutSlots;
 using shortcuts::kSlotCount;
 
 constexpr int kRowsPerPage = 16;
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 int rowTop(int row) {
     return 6 + 15 * ((row - 1) % kRowsPerPage);
@@ -130,7 +127,7 @@ ShortcutPage::ShortcutPage() {
     for (const shortcuts::ShortcutSlotInfo& s : kShortcutSlots) {
         const int row = s.slot;
         QWidget* page = pages[row <= kRowsPerPage ? 0 : 1];
-        auto* label = new QLabel(fromView(s.rowCaption), page);
+        auto* label = new QLabel(qtText(s.rowCaption), page);
         label->setObjectName(QStringLiteral("标签%1").arg(row));
         label->setProperty("tag", row);
         label->setGeometry(0, rowTop(row), 116, 14);
@@ -138,7 +135,7 @@ ShortcutPage::ShortcutPage() {
         rowLabels_[static_cast<std::size_t>(row - 1)] = label;
         colourRow(row, false);
 
-        auto* value = new ValueButton(page, fromView(s.keyId), {116, rowTop(row), 100, 14});
+        auto* value = new ValueButton(page, qtText(s.keyId), {116, rowTop(row), 100, 14});
         value->setProperty("tag", 100 + row);
         value->installEventFilter(this);
         connect(value, &QAbstractButton::clicked, this, [this, row] { emit valueClicked(row); });

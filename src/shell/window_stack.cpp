@@ -9,9 +9,11 @@
 #include "display_window.h"
 #include "keypad_window.h"
 #include "native_window.h"
+#include "qt_text.h"
 #include "settings_window.h"
 #include "skin.h"
 #include "title_window.h"
+#include "user_texts.h"
 
 namespace cenke {
 
@@ -210,7 +212,7 @@ void WindowStack::createTrayIcon() {
     trayMenu_->addSeparator();
     trayMenu_->addAction(QStringLiteral("关闭计算器"), this, [this] { hooks_.exitProgram(); });
     tray_ = new QSystemTrayIcon(trayPicture(), this);
-    tray_->setToolTip(QStringLiteral("岑柯财务计算器"));
+    tray_->setToolTip(qtText(kProductName));
     tray_->setContextMenu(trayMenu_);
     connect(tray_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason why) {

@@ -4,15 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "key_codes.h"
+
 namespace cenke::shortcuts {
 
 // Modifier bits of a key press and of a shortcut, as the key-down event reports them.
 enum ModifierMask : int { kNoModifier = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
 
-// Windows virtual-key codes of the three modifier keys.
-inline constexpr int kShiftKeyCode = 16;
-inline constexpr int kCtrlKeyCode = 17;
-inline constexpr int kAltKeyCode = 18;
+// The three modifier keys.
+inline constexpr int kShiftKeyCode = vk::Shift;
+inline constexpr int kCtrlKeyCode = vk::Ctrl;
+inline constexpr int kAltKeyCode = vk::Alt;
 
 struct KeyName {
     int code;
@@ -23,21 +25,79 @@ struct KeyName {
 // a letter key is named by its capital letter. "Shift", "Ctrl" and "Alt" only name the keys
 // while a combination is being captured; shortcut texts never look them up.
 inline constexpr auto kKeyNameTable = std::to_array<KeyName>({
-    {8, "Back Space"}, {9, "Tab"},          {13, "Enter"},     {16, "Shift"},  {17, "Ctrl"},
-    {18, "Alt"},       {19, "Pause Break"}, {20, "Caps Lock"}, {27, "Esc"},    {32, "空格"},
-    {33, "Page Up"},   {34, "Page Down"},   {35, "End"},       {36, "Home"},   {37, "←"},
-    {38, "↑"},         {39, "→"},           {40, "↓"},         {44, "Screen"}, {45, "Insert"},
-    {46, "Delete"},    {48, "0"},           {49, "1"},         {50, "2"},      {51, "3"},
-    {52, "4"},         {53, "5"},           {54, "6"},         {55, "7"},      {56, "8"},
-    {57, "9"},         {91, "左Win"},       {92, "右Win"},     {93, "菜单"},   {106, "*"},
-    {107, "+"},        {112, "F1"},         {113, "F2"},       {114, "F3"},    {115, "F4"},
-    {116, "F5"},       {117, "F6"},         {118, "F7"},       {119, "F8"},    {120, "F9"},
-    {121, "F10"},      {122, "F11"},        {123, "F12"},      {124, "F13"},   {125, "F14"},
-    {126, "F15"},      {127, "F16"},        {128, "F17"},      {129, "F18"},   {130, "F19"},
-    {131, "F20"},      {132, "F21"},        {133, "F22"},      {134, "F23"},   {135, "F24"},
-    {144, "Num Lock"}, {145, "Scroll"},     {186, ";"},        {187, "="},     {188, ","},
-    {189, "-"},        {190, "."},          {191, "/"},        {192, "`"},     {219, "["},
-    {220, "\\"},       {221, "]"},          {222, "'"},
+    {vk::Backspace, "Back Space"},
+    {vk::Tab, "Tab"},
+    {vk::Enter, "Enter"},
+    {vk::Shift, "Shift"},
+    {vk::Ctrl, "Ctrl"},
+    {vk::Alt, "Alt"},
+    {vk::Pause, "Pause Break"},
+    {vk::CapsLock, "Caps Lock"},
+    {vk::Escape, "Esc"},
+    {vk::Space, "空格"},
+    {vk::PageUp, "Page Up"},
+    {vk::PageDown, "Page Down"},
+    {vk::End, "End"},
+    {vk::Home, "Home"},
+    {vk::Left, "←"},
+    {vk::Up, "↑"},
+    {vk::Right, "→"},
+    {vk::Down, "↓"},
+    {vk::PrintScreen, "Screen"},
+    {vk::Insert, "Insert"},
+    {vk::Delete, "Delete"},
+    {vk::Digit0, "0"},
+    {vk::Digit0 + 1, "1"},
+    {vk::Digit0 + 2, "2"},
+    {vk::Digit0 + 3, "3"},
+    {vk::Digit0 + 4, "4"},
+    {vk::Digit0 + 5, "5"},
+    {vk::Digit0 + 6, "6"},
+    {vk::Digit0 + 7, "7"},
+    {vk::Digit0 + 8, "8"},
+    {vk::Digit0 + 9, "9"},
+    {vk::LeftWin, "左Win"},
+    {vk::RightWin, "右Win"},
+    {vk::Menu, "菜单"},
+    {vk::KeypadMultiply, "*"},
+    {vk::KeypadAdd, "+"},
+    {vk::F1, "F1"},
+    {vk::F1 + 1, "F2"},
+    {vk::F1 + 2, "F3"},
+    {vk::F1 + 3, "F4"},
+    {vk::F1 + 4, "F5"},
+    {vk::F1 + 5, "F6"},
+    {vk::F1 + 6, "F7"},
+    {vk::F1 + 7, "F8"},
+    {vk::F1 + 8, "F9"},
+    {vk::F1 + 9, "F10"},
+    {vk::F1 + 10, "F11"},
+    {vk::F1 + 11, "F12"},
+    {vk::F1 + 12, "F13"},
+    {vk::F1 + 13, "F14"},
+    {vk::F1 + 14, "F15"},
+    {vk::F1 + 15, "F16"},
+    {vk::F1 + 16, "F17"},
+    {vk::F1 + 17, "F18"},
+    {vk::F1 + 18, "F19"},
+    {vk::F1 + 19, "F20"},
+    {vk::F1 + 20, "F21"},
+    {vk::F1 + 21, "F22"},
+    {vk::F1 + 22, "F23"},
+    {vk::F1 + 23, "F24"},
+    {vk::NumLock, "Num Lock"},
+    {vk::ScrollLock, "Scroll"},
+    {vk::Semicolon, ";"},
+    {vk::Equals, "="},
+    {vk::Comma, ","},
+    {vk::Minus, "-"},
+    {vk::Period, "."},
+    {vk::Slash, "/"},
+    {vk::Grave, "`"},
+    {vk::LeftBracket, "["},
+    {vk::Backslash, "\\"},
+    {vk::RightBracket, "]"},
+    {vk::Apostrophe, "'"},
 });
 
 // The capture dialog's name array: 322 texts indexed by key code from 1 (index 0 unused),

@@ -11,16 +11,51 @@ namespace cenke::shortcuts {
 // The four groups a key press is compared with, in the order they run.
 enum class DispatchGroup { Digits, Point, Operators, Functions };
 
+// The group of a slot follows from what its key does: the digits, the point, the operators with
+// equals, and the rest (the help button among them).
+constexpr DispatchGroup dispatchGroupOfSlot(const ShortcutSlotInfo& slot) {
+    if (slot.action != SlotAction::CalculatorKey) return DispatchGroup::Functions;
+    const KeyInfo* key = findKey(slot.key);
+    if (key == nullptr) return DispatchGroup::Functions;
+    switch (key->family) {
+        case KeyFamily::Number:
+            return key->text == "." ? DispatchGroup::Point : DispatchGroup::Digits;
+        case KeyFamily::Operator:
+        case KeyFamily::Equals:
+            return DispatchGroup::Operators;
+        default:
+            return DispatchGroup::Functions;
+    }
+}
+
+constexpr std::size_t slotCountIn(DispatchGroup group) {
+    std::size_t count = 0;
+    for (const ShortcutSlotInfo& s : kShortcutSlots) {
+        if (dispatchGroupOfSlot(s) == group) ++count;
+    }
+    return count;
+}
+
+// A group's slots in slot order, the order they are examined in.
+template <DispatchGroup group>
+constexpr std::array<int, slotCountIn(group)> slotsIn() {
+    std::array<int, slotCountIn(group)> slots{};
+    std::size_t next = 0;
+    for (const ShortcutSlotInfo& s : kShortcutSlots) {
+        if (dispatchGroupOfSlot(s) == group) slots[next++] = s.slot;
+    }
+    return slots;
+}
+
 struct DispatchGroupSlots {
     DispatchGroup group;
     std::span<const int> slotOrder;  // in the order they are examined
 };
 
-inline constexpr std::array<int, 10> kDigitSlots{22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-inline constexpr std::array<int, 1> kPointSlots{32};
-inline constexpr std::array<int, 5> kOperatorSlots{17, 18, 19, 20, 21};
-inline constexpr std::array<int, 16> kFunctionSlots{1, 2,  3,  4,  5,  6,  7,  8,
-                                                    9, 10, 11, 12, 13, 14, 15, 16};
+inline constexpr auto kDigitSlots = slotsIn<DispatchGroup::Digits>();
+inline constexpr auto kPointSlots = slotsIn<DispatchGroup::Point>();
+inline constexpr auto kOperatorSlots = slotsIn<DispatchGroup::Operators>();
+inline constexpr auto kFunctionSlots = slotsIn<DispatchGroup::Functions>();
 
 inline constexpr std::array<DispatchGroupSlots, 4> kDispatchGroups{{
     {DispatchGroup::Digits, kDigitSlots},

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "key_table.h"
+
 namespace cenke::shortcuts {
 
 // What a slot's shortcut runs: a calculator key through the key-button handler, or the help
@@ -20,9 +22,9 @@ struct ShortcutSlotInfo {
     std::string_view defaultText;
 };
 
-inline constexpr int kSlotCount = 32;
-
-inline constexpr std::array<ShortcutSlotInfo, kSlotCount> kShortcutSlots{{
+// In slot order; each calculator key's row must agree with the key's own slot in kKeys (checked
+// below), so a key is added in both tables or the build fails.
+inline constexpr auto kShortcutSlots = std::to_array<ShortcutSlotInfo>({
     {1, SlotAction::CalculatorKey, "AC", "AC", "归零键［AC］", "AC", "AC", "Num Lock"},
     {2, SlotAction::CalculatorKey, "CE", "CE", "清除显示键［CE］", "CE", "CE", "Ctrl＋C"},
     {3, SlotAction::CalculatorKey, "EX", "EX", "返回键［EX］", "EX", "EX", "Ctrl＋E"},
@@ -59,7 +61,9 @@ inline constexpr std::array<ShortcutSlotInfo, kSlotCount> kShortcutSlots{{
     {30, SlotAction::CalculatorKey, "8", "ba", "数字8键［8］", "捌", "8", "8"},
     {31, SlotAction::CalculatorKey, "9", "jiu", "数字9键［9］", "玖", "9", "9"},
     {32, SlotAction::CalculatorKey, ".", "dian", "小数点.键［.］", "点", ".", "."},
-}};
+});
+
+inline constexpr int kSlotCount = static_cast<int>(kShortcutSlots.size());
 
 // The slot with number `slot` (1 to 32).
 constexpr const ShortcutSlotInfo& slotInfo(int slot) {
@@ -73,5 +77,56 @@ constexpr int slotForKeyId(std::string_view keyId) {
     }
     return 0;
 }
+
+// The checks that keep the slot table and the key table one set of facts.
+namespace checks {
+
+constexpr bool slotsNumberedInOrder() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (kShortcutSlots[static_cast<std::size_t>(i)].slot != i + 1) return false;
+    }
+    return true;
+}
+
+// Each calculator key's slot names the key back, and each key slot names a key that points to it.
+constexpr bool keysAndSlotsAgree() {
+    for (const KeyInfo& key : kKeys) {
+        if (key.slot == 0) continue;
+        if (key.slot < 1 || key.slot > kSlotCount) return false;
+        const ShortcutSlotInfo& s = slotInfo(key.slot);
+        if (s.action != SlotAction::CalculatorKey || s.key != key.text) return false;
+    }
+    for (const ShortcutSlotInfo& s : kShortcutSlots) {
+        if (s.action != SlotAction::CalculatorKey) continue;
+        const KeyInfo* key = findKey(s.key);
+        if (key == nullptr || key->slot != s.slot) return false;
+    }
+    return true;
+}
+
+constexpr bool helpSlotIsTheOnlyOtherSlot() {
+    int helpSlots = 0;
+    for (const ShortcutSlotInfo& s : kShortcutSlots) {
+        if (s.action == SlotAction::Help) ++helpSlots;
+    }
+    return helpSlots == 1 && slotInfo(kHelpShortcutSlot).action == SlotAction::Help;
+}
+
+// The settings file keeps one value per slot under its value name.
+constexpr bool valueNamesUnique() {
+    for (std::size_t i = 0; i < kShortcutSlots.size(); ++i) {
+        for (std::size_t j = i + 1; j < kShortcutSlots.size(); ++j) {
+            if (kShortcutSlots[i].valueName == kShortcutSlots[j].valueName) return false;
+        }
+    }
+    return true;
+}
+
+static_assert(slotsNumberedInOrder(), "kShortcutSlots must list slots 1, 2, 3... in order");
+static_assert(keysAndSlotsAgree(), "kKeys[i].slot and kShortcutSlots[slot].key must agree");
+static_assert(helpSlotIsTheOnlyOtherSlot(), "kHelpShortcutSlot must be the one help slot");
+static_assert(valueNamesUnique(), "two shortcut slots share a stored value name");
+
+}  // namespace checks
 
 }  // namespace cenke::shortcuts

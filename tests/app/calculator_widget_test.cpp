@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QUrl>
 #include <QWindow>
 
@@ -16,7 +18,9 @@
 #include "key_tokens.h"
 #include "keypad_window.h"
 #include "message_dialog.h"
+#include "qt_text.h"
 #include "settings_window.h"
+#include "shortcut_slots.h"
 #include "skin.h"
 #include "sound_player.h"
 #include "title_window.h"
@@ -37,10 +41,6 @@ class UrlRecorder : public QObject {
 QString accessibleText(QObject* object, QAccessible::Text which) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
     return a != nullptr ? a->text(which) : QStringLiteral("<none>");
-}
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 class CalculatorWidgetTest : public CalculatorTest {
@@ -95,13 +95,52 @@ class CalculatorWidgetTest : public CalculatorTest {
         QVERIFY(!calc_->stack()->layoutInProgress());
     }
 
+    void everyObjectNameIsInTheGlossary() {
+        // Every window, page and menu made, so that their controls exist.
+        calc_->settings();
+        calc_->toggleTape();
+        calc_->displayMenu();
+        calc_->openShortcutDialog(1);
+        QFile file(QString::fromUtf8(CENKE_GLOSSARY));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString glossary = QString::fromUtf8(file.readAll());
+        QStringList keyIds;
+        for (const shortcuts::ShortcutSlotInfo& s : shortcuts::kShortcutSlots)
+            keyIds << qtText(s.keyId);
+        // Numbered names (标签17, 单位3) are written once with their first number.
+        const QRegularExpression number(QStringLiteral("[0-9]+$"));
+        const auto covered = [&](const QString& name) {
+            if (glossary.contains(QLatin1Char('`') + name + QLatin1Char('`'))) return true;
+            if (keyIds.contains(name)) return true;  // the shortcut page's value controls
+            const QString stem = QString(name).remove(number);
+            return stem != name &&
+                   QRegularExpression(QLatin1Char('`') + QRegularExpression::escape(stem) +
+                                      QStringLiteral("[0-9]+`"))
+                       .match(glossary)
+                       .hasMatch();
+        };
+        QStringList missing;
+        QList<QObject*> objects;
+        for (QWidget* w : QApplication::allWidgets()) {
+            objects << w;
+            for (QAction* a : w->actions()) objects << a;
+        }
+        for (QObject* o : objects) {
+            const QString name = o->objectName();
+            if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) continue;
+            if (qobject_cast<QTabBar*>(o->parent()) != nullptr) continue;  // Qt's scroll arrows
+            if (!covered(name) && !missing.contains(name)) missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        calc_->cancelShortcut(true);
+    }
+
     void everyKeyHasItsPlaceAndTag() {
         int buttons = 0;
         for (const KeyInfo& key : kKeys) {
             if (key.button.empty()) continue;
             ++buttons;
-            auto* button = keypad()->findChild<QAbstractButton*>(
-                QString::fromUtf8(key.button.data(), static_cast<qsizetype>(key.button.size())));
+            auto* button = keypad()->findChild<QAbstractButton*>(qtText(key.button));
             QVERIFY(button != nullptr);
             QCOMPARE(button->geometry(),
                      QRect(key.place.left, key.place.top, key.place.width, key.place.height));
@@ -471,13 +510,13 @@ class CalculatorWidgetTest : public CalculatorTest {
     void everyKeyIsNamedInWordsForAScreenReader() {
         for (const KeyInfo& key : kKeys) {
             if (key.button.empty()) continue;
-            auto* button = keypad()->findChild<QAbstractButton*>(fromView(key.button));
+            auto* button = keypad()->findChild<QAbstractButton*>(qtText(key.button));
             QVERIFY(button != nullptr);
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
             QVERIFY(a != nullptr);
             QCOMPARE(a->role(), QAccessible::Button);
             const QString name = a->text(QAccessible::Name);
-            QVERIFY2(name.startsWith(fromView(key.spokenName)), qPrintable(name));
+            QVERIFY2(name.startsWith(qtText(key.spokenName)), qPrintable(name));
             for (const char* drawing : {"×", "·", "−", "/x", "÷", "√", "→", "+"}) {
                 QVERIFY2(!name.contains(QString::fromUtf8(drawing)), qPrintable(name));
             }

@@ -18,6 +18,7 @@
 #include "display_window.h"
 #include "key_event_codes.h"
 #include "keypad_window.h"
+#include "qt_text.h"
 #include "settings_window.h"
 #include "shortcut_dialog.h"
 #include "shortcut_page.h"
@@ -217,8 +218,7 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
             QCOMPARE(label->property("tag").toInt(), s.slot);
             QCOMPARE(label->geometry(), QRect(0, top, 116, 14));
             QCOMPARE(label->text(), QString::fromUtf8(s.rowCaption.data(), s.rowCaption.size()));
-            auto* value = page()->findChild<SkinButton*>(
-                QString::fromUtf8(s.keyId.data(), static_cast<qsizetype>(s.keyId.size())));
+            auto* value = page()->findChild<SkinButton*>(qtText(s.keyId));
             QVERIFY(value != nullptr);
             QVERIFY(value->isLabelButton());
             QCOMPARE(value->property("tag").toInt(), 100 + s.slot);

@@ -16,9 +16,9 @@
 namespace cenke::keyboard {
 namespace {
 
+using settings::LoadedSettings;
+using settings::SettingsSnapshot;
 using shortcuts::kSlotCount;
-using shortcuts::LoadedSettings;
-using shortcuts::SettingsSnapshot;
 
 // A settings file in a fresh temporary directory, never the user's own.
 class SettingsFileTest : public ::testing::Test {
@@ -41,12 +41,12 @@ class SettingsFileTest : public ::testing::Test {
 
     LoadedSettings load() const {
         SettingsFile file(path());
-        return shortcuts::loadSettings(file);
+        return settings::loadSettings(file);
     }
 
     bool save(const SettingsSnapshot& settings) const {
         SettingsFile file(path());
-        return shortcuts::saveSettings(file, settings);
+        return settings::saveSettings(file, settings);
     }
 
     QTemporaryDir dir_;
@@ -223,29 +223,29 @@ TEST_F(SettingsFileTest, APipeOrAFolderInThePlaceOfTheFileIsNotRead) {
     const QString folderPath = dir_.filePath(QStringLiteral("folder.conf"));
     ASSERT_TRUE(QDir().mkpath(folderPath + QStringLiteral("/inside")));
     SettingsFile folder(folderPath);
-    EXPECT_TRUE(shortcuts::loadSettings(folder).defaultsApplied);
-    EXPECT_FALSE(shortcuts::saveSettings(folder, saved));
+    EXPECT_TRUE(settings::loadSettings(folder).defaultsApplied);
+    EXPECT_FALSE(settings::saveSettings(folder, saved));
 }
 
 TEST_F(SettingsFileTest, AFailedSaveIsReported) {
     // The directory the file should go into is a file.
     writeFile("");
     SettingsFile file(path() + QStringLiteral("/cenke-calc.conf"));
-    EXPECT_FALSE(shortcuts::saveSettings(file, awkwardSettings()));
+    EXPECT_FALSE(settings::saveSettings(file, awkwardSettings()));
 }
 
 TEST_F(SettingsFileTest, AFailedSaveAfterADamagedFileIsReportedToo) {
     // Reading this file sets a format error; the failed write must still be seen.
     writeFile(QByteArray("[kuaijiejian\n\xFF\xFE=\n%zz=1\n"));
     SettingsFile file(path());
-    shortcuts::loadSettings(file);
+    settings::loadSettings(file);
     QFile::remove(path());
     const QString folder = QFileInfo(path()).absolutePath();
     ASSERT_TRUE(QDir().rmdir(folder));
     QFile blocker(folder);  // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(shortcuts::saveSettings(file, awkwardSettings()));
+    EXPECT_FALSE(settings::saveSettings(file, awkwardSettings()));
 }
 
 TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFile) {

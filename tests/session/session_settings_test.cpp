@@ -11,7 +11,7 @@
 namespace cenke {
 namespace {
 
-using shortcuts::LoadedSettings;
+using settings::LoadedSettings;
 
 std::vector<std::string> keysRunBy(const Session& session, int code, int modifiers) {
     std::vector<std::string> keys;
@@ -79,7 +79,7 @@ TEST(SessionSettings, SnapshotHoldsWhatTheWindowsShow) {
     session.press("...", log);
     session.setSoundOn(true);
     session.setShortcutText(21, "Ctrl＋Enter");
-    const shortcuts::SettingsSnapshot s = session.settingsSnapshot();
+    const settings::SettingsSnapshot s = session.settingsSnapshot();
     EXPECT_TRUE(s.soundOn);
     EXPECT_EQ(s.roundingCaption, "UP");
     EXPECT_EQ(s.decimalCaption, "0");

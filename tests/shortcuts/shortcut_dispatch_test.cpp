@@ -102,6 +102,12 @@ TEST(DispatchShortcut, AnEditedTextWaitsForTheNextParse) {
     EXPECT_EQ(run(table, 116, 0), Keys{"5"});
 }
 
+// The groups come from the key families; these are the orders the keyboard has always used.
+static_assert(kDigitSlots == std::array{22, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+static_assert(kPointSlots == std::array{32});
+static_assert(kOperatorSlots == std::array{17, 18, 19, 20, 21});
+static_assert(kFunctionSlots == std::array{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+
 TEST(DispatchGroups, CoverEverySlotOnce) {
     int seen[kSlotCount + 1] = {};
     for (const DispatchGroupSlots& g : kDispatchGroups) {

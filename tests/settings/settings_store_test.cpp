@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "settings_store.h"
 
-namespace cenke::shortcuts {
+namespace cenke::settings {
 namespace {
+
+using shortcuts::applyDefaultShortcuts;
+using shortcuts::kSlotCount;
+using shortcuts::ShortcutTable;
 
 // Values in memory; records the order of the writes.
 class MemoryStorage : public SettingsStorage {
@@ -165,5 +171,129 @@ TEST(SettingsStore, SelectorValueNamesLiveUnderTwoGroups) {
     EXPECT_EQ(storage.values["kuaijiejian/baoliuweishu"], "Ctrl＋W");
 }
 
+// The snapshot text a stored value carries, as saveSettings writes it.
+std::string textIn(const SettingsSnapshot& s, const StoredValue& v) {
+    switch (v.kind) {
+        case ValueKind::Marker:
+            return std::string(v.defaultText);
+        case ValueKind::Switch:
+            return std::string(s.soundOn ? kSoundOnText : kSoundOffText);
+        case ValueKind::Caption:
+            return s.*v.caption;
+        case ValueKind::Shortcut:
+            return s.shortcutTexts[static_cast<std::size_t>(v.slot - 1)];
+    }
+    return {};
+}
+
+// What a session would save right after applying `loaded`.
+SettingsSnapshot snapshotOf(const LoadedSettings& loaded) {
+    SettingsSnapshot s;
+    s.soundOn = loaded.soundOn;
+    s.roundingCaption = loaded.roundingCaption;
+    s.decimalCaption = loaded.decimalCaption;
+    s.shortcutTexts = loaded.shortcuts.texts;
+    return s;
+}
+
+TEST(StoredValues, EveryValueIsNamedOnceAndTheSlotsFollowTheirTable) {
+    std::set<std::string> seen;
+    for (const StoredValue& v : kStoredValues) {
+        EXPECT_TRUE(seen.insert(MemoryStorage::key(v.group, v.name)).second) << v.name;
+        EXPECT_EQ(v.kind == ValueKind::Caption, v.caption != nullptr) << v.name;
+        if (v.kind == ValueKind::Shortcut) {
+            EXPECT_EQ(v.name, shortcuts::slotInfo(v.slot).valueName);
+            EXPECT_EQ(v.defaultText, shortcuts::slotInfo(v.slot).defaultText);
+        }
+    }
+    EXPECT_EQ(kStoredValues.front().kind, ValueKind::Marker);
+}
+
+TEST(StoredValues, SavingTheDefaultsWritesEachDefaultText) {
+    MemoryStorage storage;
+    saveSettings(storage, snapshotOf(defaultSettings()));
+    for (const StoredValue& v : kStoredValues) {
+        EXPECT_EQ(storage.values[MemoryStorage::key(v.group, v.name)], v.defaultText) << v.name;
+    }
+}
+
+TEST(StoredValues, EachValueRoundTripsOnItsOwn) {
+    // One value at a time differs from the sample; saving and loading keeps exactly that change.
+    for (const StoredValue& v : kStoredValues) {
+        SettingsSnapshot changed = sampleSettings();
+        switch (v.kind) {
+            case ValueKind::Marker:
+                continue;
+            case ValueKind::Switch:
+                changed.soundOn = !changed.soundOn;
+                break;
+            case ValueKind::Caption:
+                changed.*v.caption = "UP";
+                break;
+            case ValueKind::Shortcut:
+                changed.shortcutTexts[static_cast<std::size_t>(v.slot - 1)] = "Alt＋F7";
+                break;
+        }
+        MemoryStorage storage;
+        saveSettings(storage, changed);
+        const LoadedSettings loaded = loadSettings(storage);
+        EXPECT_EQ(loaded.soundOn, changed.soundOn) << v.name;
+        EXPECT_EQ(loaded.roundingCaption, changed.roundingCaption) << v.name;
+        EXPECT_EQ(loaded.decimalCaption, changed.decimalCaption) << v.name;
+        EXPECT_EQ(loaded.shortcuts.texts, changed.shortcutTexts) << v.name;
+        EXPECT_EQ(storage.values[MemoryStorage::key(v.group, v.name)], textIn(changed, v));
+    }
+}
+
+TEST(StoredValues, AMissingOrGarbledValueFallsBackAndSpoilsNoOther) {
+    const SettingsSnapshot sample = sampleSettings();
+    for (const StoredValue& v : kStoredValues) {
+        if (v.kind == ValueKind::Marker) continue;
+        for (const std::optional<std::string>& bad :
+             {std::optional<std::string>{}, std::optional<std::string>{"\xff\x01 垃圾"}}) {
+            MemoryStorage storage;
+            saveSettings(storage, sample);
+            if (bad) {
+                storage.values[MemoryStorage::key(v.group, v.name)] = *bad;
+            } else {
+                storage.values.erase(MemoryStorage::key(v.group, v.name));
+            }
+            const LoadedSettings loaded = loadSettings(storage);
+            const std::string read = bad.value_or("");
+            switch (v.kind) {
+                case ValueKind::Switch:
+                    EXPECT_FALSE(loaded.soundOn);  // anything but the exact "on" text is off
+                    break;
+                case ValueKind::Caption:
+                    // Shown as read; the engine keeps the code it has.
+                    EXPECT_EQ(v.caption == &SettingsSnapshot::roundingCaption
+                                  ? loaded.roundingMode
+                                  : loaded.decimalSetting,
+                              std::nullopt)
+                        << v.name;
+                    break;
+                case ValueKind::Shortcut: {
+                    const auto i = static_cast<std::size_t>(v.slot - 1);
+                    EXPECT_EQ(loaded.shortcuts.texts[i], read) << v.name;
+                    // A missing text binds no key; a garbled one binds its first byte's code.
+                    if (!bad) {
+                        EXPECT_EQ(loaded.shortcuts.keyCodes[i], 0) << v.name;
+                    }
+                    break;
+                }
+                case ValueKind::Marker:
+                    break;
+            }
+            // Every other value reads back as saved.
+            const SettingsSnapshot back = snapshotOf(loaded);
+            for (const StoredValue& other : kStoredValues) {
+                if (&other == &v || other.kind == ValueKind::Marker) continue;
+                EXPECT_EQ(textIn(back, other), textIn(sample, other))
+                    << v.name << " " << other.name;
+            }
+        }
+    }
+}
+
 }  // namespace
-}  // namespace cenke::shortcuts
+}  // namespace cenke::settings
