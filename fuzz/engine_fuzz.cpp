@@ -37,8 +37,10 @@ class Recorder final : public MessageSink {
         if (message.title != kDivideByZeroTitle || message.text != kDivideByZeroText) {
             bad = true;
         }
+        refused = true;
     }
     bool bad = false;
+    bool refused = false;  // the latest key refused a division
 };
 
 struct Context {
@@ -240,10 +242,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The key table holds every key a button can send, AC and CE last.
         const std::string_view key = kKeys[data[i] % kKeys.size()].text;
         const std::string previousEntry = state.entry;
+        const std::string previousMemory = state.memory;
+        const std::string previousGrandTotal = state.grandTotal;
+        messages.refused = false;
         const KeyButtonResult result = runKeyButton(state, key, DisplayMode::Calculator, messages);
         const Context c{key, &state, &result};
         require(result.target == TextTarget::Display, c, "key did not reach the display");
         require(!messages.bad, c, "a message other than the division refusal");
+        if (messages.refused) {
+            require(state.memory == previousMemory, c, "a refused division changed the memory");
+            require(state.grandTotal == previousGrandTotal, c,
+                    "a refused division changed the grand total");
+        }
         checkDisplay(c, previousEntry);
         checkLabels(c);
         checkFields(c);

@@ -7,18 +7,22 @@ namespace cenke {
 
 namespace {
 
-// Removes the last character; a lone sign left behind becomes "0.", as if 0 had been keyed.
-void trim(std::string& text) {
+// Removes the last character. A lone sign left behind is removed too, so that the next digit
+// starts a fresh number; returns true then, for the key to show "0." rather than nothing.
+bool trim(std::string& text) {
     if (!text.empty()) text.pop_back();
-    if (text == "-") text = "0.";
+    if (text != "-") return false;
+    text.clear();
+    return true;
 }
 
 // The running result, shortened by one character, becomes the number being edited.
-void accumulatorToEntry(CalcState& s) {
-    trim(s.accumulator);
+bool accumulatorToEntry(CalcState& s) {
+    const bool signOnly = trim(s.accumulator);
     s.entry = s.accumulator;
     s.accumulator.clear();
     s.loadAccumulator = 1;
+    return signOnly;
 }
 
 // Whether ＋/－ and → work on the keyed number (true) or on the running result (false).
@@ -47,31 +51,32 @@ void backspace(CalcState& s) {
         return;
     }
     const std::string last = s.lastAction;
+    bool signOnly = false;
     if (last == action::kNumber) {
-        trim(s.entry);
+        signOnly = trim(s.entry);
     } else if (last == action::kOperator || last == action::kEquals || last == action::kPercent) {
-        accumulatorToEntry(s);
+        signOnly = accumulatorToEntry(s);
         s.pendingOp = PendingOp::None;
     } else if (last == action::kRoot || last == action::kFraction) {
         const std::string_view onEntry =
             last == action::kRoot ? qualifier::kRootOfEntry : qualifier::kFractionOfEntry;
         if (s.subAction == onEntry) {
-            trim(s.entry);
+            signOnly = trim(s.entry);
         } else {
-            accumulatorToEntry(s);
+            signOnly = accumulatorToEntry(s);
             s.pendingOp = PendingOp::None;
         }
         if (last == action::kFraction) s.fractionBase.clear();
         s.subAction = qualifier::kNone;
     } else if (last == action::kBackspace) {
-        trim(s.entry);
-        if (s.entry.empty() && s.accumulator.empty()) {
+        signOnly = trim(s.entry);
+        if (!signOnly && s.entry.empty() && s.accumulator.empty()) {
             s.loadAccumulator = 1;
             s.lastAction = action::kStart;
             s.displayText = "0.";
             return;
         }
-        if (s.entry.empty()) {
+        if (!signOnly && s.entry.empty()) {
             s.entry = s.accumulator;
             s.lastAction = action::kOperator;
             s.subAction = qualifier::kNone;
@@ -79,13 +84,13 @@ void backspace(CalcState& s) {
             return;
         }
     } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
-        accumulatorToEntry(s);
+        signOnly = accumulatorToEntry(s);
     } else if (last == action::kMemoryRecall || last == action::kGrandTotalRecall) {
-        trim(s.entry);
+        signOnly = trim(s.entry);
         s.subAction = qualifier::kNone;
     }
     s.lastAction = action::kBackspace;
-    s.displayText = s.entry;
+    s.displayText = signOnly ? "0." : s.entry;
 }
 
 void changeSign(CalcState& s) {

@@ -36,8 +36,9 @@ std::string hintText(CalcState& s);
 
 std::string numeratorCaption(const CalcState& s);
 
-// Building blocks shared by the calculating keys.
-void combine(CalcState& s, MessageSink& messages);
+// Building blocks shared by the calculating keys. combine returns false when it refused a
+// division (see ops::refuseDivisor).
+bool combine(CalcState& s, MessageSink& messages);
 void scaleAdd2(CalcState& s, std::string& value);
 void adoptOperator(CalcState& s, bool keepPreviousSymbol);
 

@@ -8,6 +8,13 @@ namespace cenke::ops {
 
 namespace {
 
+// A refused division: back in the state after the "÷" key, nothing taken into the totals.
+void backToDivision(CalcState& s) {
+    s.lastOperatorKey.clear();
+    s.lastAction = action::kOperator;
+    s.displayText = s.accumulator;
+}
+
 // With Add2, an amount keyed without a point is hundredths unless it is a factor or divisor.
 void add2ForEquals(CalcState& s) {
     if (s.decimalSetting == "9" && keyedWithoutPoint(s.entry) &&
@@ -29,10 +36,9 @@ bool equalsAfterNumber(CalcState& s, MessageSink& messages) {
     s.operandFlag =
         (s.entry == "0" || (s.entry == "0." && s.pendingOp == PendingOp::Divide)) ? 0 : 1;
     add2ForEquals(s);
-    combine(s, messages);
-    if (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide) {
-        s.lastAction = action::kOperator;
-        s.displayText = s.accumulator;
+    const bool completed = combine(s, messages);
+    if (!completed || (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide)) {
+        backToDivision(s);
         return false;
     }
     return true;
@@ -61,13 +67,14 @@ void equalsKey(CalcState& s, MessageSink& messages) {
         s.displayText = "0.";
         return;
     }
+    bool completed = true;
     if (last == action::kNumber) {
         if (!equalsAfterNumber(s, messages)) return;
     } else if (last == action::kOperator) {
         if (!equalsAfterOperator(s, messages)) return;
     } else if (last == action::kEquals) {
         add2ForEquals(s);
-        combine(s, messages);
+        completed = combine(s, messages);
     } else if (last == action::kPercent) {
         // The percent result stands. Marked so that the hint step does not add it to the
         // grand total a second time.
@@ -79,25 +86,29 @@ void equalsKey(CalcState& s, MessageSink& messages) {
         return;
     } else if (last == action::kRoot) {
         if (s.subAction == qualifier::kRootOfEntry) {
-            combine(s, messages);
+            completed = combine(s, messages);
         } else {
             s.pendingOp = PendingOp::None;
         }
         s.subAction = qualifier::kNone;
     } else if (last == action::kFraction) {
         if (s.subAction == qualifier::kFractionOfEntry || s.subAction == qualifier::kRootOfEntry)
-            combine(s, messages);
+            completed = combine(s, messages);
         s.fractionBase.clear();
         s.subAction = qualifier::kNone;
     } else if (last == action::kBackspace || last == action::kGrandTotalRecall) {
-        combine(s, messages);
+        completed = combine(s, messages);
     } else if (last == action::kMemoryRecall) {
-        combine(s, messages);
+        completed = combine(s, messages);
         s.subAction = qualifier::kNone;
     } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
         s.pendingOp = PendingOp::None;
         s.entry = s.accumulator;
         s.loadAccumulator = 1;
+    }
+    if (!completed) {
+        backToDivision(s);
+        return;
     }
     s.lastAction = action::kEquals;
     s.rawCaptured = 0;

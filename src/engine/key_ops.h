@@ -46,9 +46,12 @@ bool isEditable(std::string_view entry);
 // form ("1e+20") has no point either, but is no keyed amount.
 bool keyedWithoutPoint(std::string_view value);
 
-// Operator code of "＋" "－" "×" "÷" (1..4), 0 for any other text.
-
 // Reports the refused division through the skinned dialog or the standard box.
 void reportDivideByZero(MessageSink& messages, DialogKind dialog);
+
+// A divisor in the zero band or no number at all, whatever its text ("0.00", "-0.0", "nan"):
+// reported, and left as the keyed "0." that every key already treats as a refused divisor, so
+// the key returns to the state after "÷" and no register takes the dividend.
+void refuseDivisor(CalcState& s, MessageSink& messages);
 
 }  // namespace cenke::ops

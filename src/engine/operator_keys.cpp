@@ -57,6 +57,12 @@ void reportDivideByZero(MessageSink& messages, DialogKind dialog) {
     messages.showMessage({kDivideByZeroTitle, kDivideByZeroText, dialog});
 }
 
+void refuseDivisor(CalcState& s, MessageSink& messages) {
+    s.entry = "0.";
+    s.operandFlag = 0;
+    reportDivideByZero(messages, DialogKind::Skinned);
+}
+
 void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
     s.lastOperatorKey = std::string(key);
     const std::string last = s.lastAction;
@@ -94,7 +100,7 @@ void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
     s.operandFlag = (s.entry == "0." && !s.accumulator.empty()) ? 0 : 1;
     scaleAdd2(s, s.entry);
     combine(s, messages);
-    // After a refused division by a keyed "0." the "÷" keeps waiting for a new divisor.
+    // After a refused division the "÷" keeps waiting for a new divisor.
     if (!(s.operandFlag == 0 && s.pendingOp == PendingOp::Divide)) adoptOperator(s, true);
     s.lastAction = action::kOperator;
     s.rawCaptured = 0;
@@ -104,7 +110,7 @@ void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
 
 }  // namespace ops
 
-void combine(CalcState& s, MessageSink& messages) {
+bool combine(CalcState& s, MessageSink& messages) {
     if (s.loadAccumulator == 1) {
         // The keyed number is the result as typed, except that a "-0." keyed before its digits
         // is plain zero, and an entry emptied by backspace or a text that is no number (the
@@ -117,7 +123,7 @@ void combine(CalcState& s, MessageSink& messages) {
             s.accumulator = toText(toNumber(s.entry));
         }
         s.loadAccumulator = 0;
-        return;
+        return true;
     }
     const double a = toNumber(s.accumulator);
     const double b = toNumber(s.entry);
@@ -133,14 +139,15 @@ void combine(CalcState& s, MessageSink& messages) {
             break;
         case PendingOp::Divide:
             if (isRefusedDivisor(b)) {
-                ops::reportDivideByZero(messages, DialogKind::Skinned);
-            } else {
-                s.accumulator = toText(a / b);
+                ops::refuseDivisor(s, messages);
+                return false;
             }
+            s.accumulator = toText(a / b);
             break;
         default:
             break;
     }
+    return true;
 }
 
 void scaleAdd2(CalcState& s, std::string& value) {

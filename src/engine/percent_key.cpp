@@ -40,7 +40,7 @@ bool applyPercent(CalcState& s, MessageSink& messages) {
             break;
         case PendingOp::Divide:
             if (isRefusedDivisor(b)) {
-                reportDivideByZero(messages, DialogKind::Skinned);
+                refuseDivisor(s, messages);
             } else {
                 s.accumulator = toText(a * 100 / b);
             }

@@ -12,7 +12,8 @@ bool isFinishedResult(const std::string& last) {
 }
 
 // An empty register recalls as 0, as if 0 had been keyed: the entry never ends up empty, which
-// would let the next operator take up an earlier result.
+// would let the next operator take up an earlier result. Only a number being keyed is left
+// alone by an empty register.
 std::string recalled(const std::string& reg) {
     return reg.empty() ? "0." : reg;
 }
@@ -22,7 +23,7 @@ std::string recalled(const std::string& reg) {
 void recallGrandTotal(CalcState& s) {
     if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
-    if (last == action::kNumber || last == action::kOperator) {
+    if (last == action::kNumber) {
         if (s.grandTotal.empty()) return;
     } else if (isFinishedResult(last)) {
         startAfresh(s);
@@ -33,7 +34,8 @@ void recallGrandTotal(CalcState& s) {
         s.subAction = qualifier::kNone;
     } else if (last == action::kMemoryRecall) {
         s.subAction = qualifier::kNone;
-    } else if (last == action::kGrandTotalRecall) {
+    } else if (last == action::kGrandTotalRecall && !s.grandTotal.empty()) {
+        // A second GT clears the total; once it is empty, GT recalls it as 0 again.
         s.grandTotal.clear();
         s.symbolHint = mark::kGrandTotalCleared;
         s.lastAction = action::kGrandTotalRecall;
@@ -48,7 +50,8 @@ void recallMemory(CalcState& s) {
     if (beginKeyAtRest(s)) return;
     const std::string last = s.lastAction;
     if (last == action::kNumber || last == action::kOperator) {
-        if (s.memory.empty()) return;
+        // After an operator an empty memory is the 0 of the second operand.
+        if (last == action::kNumber && s.memory.empty()) return;
         s.entry = recalled(s.memory);
         s.subAction = qualifier::kRecalledIntoEntry;
     } else if (last == action::kRoot || last == action::kFraction) {

@@ -48,13 +48,19 @@ int fixedPlaces(std::string_view decimalSetting) {
     return -1;
 }
 
+// UP moves a value away from zero only when it cuts a non-zero digit: "7.000" stays 7.
+std::string roundUp(std::string_view t, int n) {
+    const Point p = findPoint(t);
+    const auto places = static_cast<std::size_t>(n);
+    if (!p.present || p.decimals <= places) return padDecimals(t, n);
+    const std::string_view cut = t.substr(p.index + 1 + places);
+    if (cut.find_first_not_of('0') == std::string_view::npos) return cutDecimals(t, n);
+    return bumpAway(t, n);
+}
+
 std::string roundToPlaces(std::string_view t, std::string_view mode, int n) {
     if (mode == "1") return formatFixed(toNumber(t), n);
-    if (mode == "2") {
-        const Point p = findPoint(t);
-        if (p.present && p.decimals > static_cast<std::size_t>(n)) return bumpAway(t, n);
-        return padDecimals(t, n);
-    }
+    if (mode == "2") return roundUp(t, n);
     if (mode == "3") return cutDecimals(t, n);
     return std::string(t);
 }
@@ -69,8 +75,7 @@ std::string roundAdd2(const CalcState& s, std::string_view t, std::string_view m
     if (mode == "1") return formatFixed(toNumber(t), 2);
     if (mode == "2") {
         if (p.decimals == 0) return formatFixed(toNumber(t), 2);
-        if (p.decimals == 2) return std::string(t);
-        return bumpAway(t, 2);
+        return roundUp(t, 2);
     }
     if (mode == "3") {
         if (p.decimals == 0) return std::string(t);

@@ -145,7 +145,7 @@ void stepBack(CalcState& s) {
             s.exStep = operatorStep ? 4 : 6;
         }
     } else if (last == action::kPercent) {
-        saveForRedo(s, "％");
+        saveForRedo(s, "%");
         if (s.priorStepResult.empty()) {
             backToStart(s);
         } else {

@@ -62,7 +62,7 @@ TEST(DivisionByZero, NanDivisorKeepsTheDividend) {
     EXPECT_EQ(replay("5 / 4 +/- sqrt =").last().display, "5");
     EXPECT_EQ(replay("5 / 4 +/- sqrt /").last().display, "5");
     const Replayed memory = replay("5 / 4 +/- sqrt M+");
-    EXPECT_EQ(memory.last().state.memory, "5");
+    EXPECT_EQ(memory.last().state.memory, "");
     const Replayed reciprocal = replay("4 +/- sqrt / M+");
     EXPECT_EQ(reciprocal.last().state.memory, "");
     EXPECT_EQ(reciprocal.last().state.lastAction, "运算");

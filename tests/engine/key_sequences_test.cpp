@@ -199,7 +199,7 @@ const SequenceCase kRounding[] = {
     {"7 / 2 =", "3", nullptr, nullptr, {"CUT", "0"}},
     {"3.191 =", "3.2", nullptr, nullptr, kTwoUp},
     {"0.2 =", "0.20", nullptr, nullptr, kTwoUp},
-    {"3.100 +", "3.2", nullptr, nullptr, {"UP", "1"}},
+    {"3.100 +", "3.1", nullptr, nullptr, {"UP", "1"}},
     {"3.2 +/- =", "-4", nullptr, nullptr, {"UP", "0"}},
     {"3.2 +/- =", "-3", nullptr, nullptr, {"CUT", "0"}},
     {"2.675 =", "2.68", nullptr, nullptr, kTwo},
@@ -233,7 +233,7 @@ const SequenceCase kEquals[] = {
     {"5 / = =", "0.04"},
     {"8 / 0 =", "8", " ÷"},
     {"8 / 0 = 2 =", "4"},
-    {"8 / 0.00 =", "8", " ＝"},
+    {"8 / 0.00 =", "8", " ÷", ""},
     {"5 =", "5"},
     {"5 = =", "5"},
     {"5 =", "5.00", nullptr, nullptr, kTwo},
@@ -257,7 +257,7 @@ const SequenceCase kPercent[] = {
     {"5 + %", "5", " ＋"},       {"5 - %", "5", " －"},
     {"10 + 5 = %", "15", " ＝"}, {"10 * 33.333 %", "3.33", nullptr, nullptr, kTwo},
     {"8 / 0 %", "8", " ÷"},      {"8 / 0 % 2 %", "400"},
-    {"8 / 0.00 %", "8", " %"},   {"0 / %", "0.", " ÷"},
+    {"8 / 0.00 %", "8", " ÷"},   {"0 / %", "0.", " ÷"},
     {"5 + 0 / %", "20", " %"},   {"10 + 5 % 3 =", "3"},
     {"200 + 10 % * 2 =", "440"},
 };
@@ -274,7 +274,7 @@ const SequenceCase kMemory[] = {
     {"1234 M+", "12.34", nullptr, " M=12.34", kAdd2},
     {"M+", "0.", "", ""},
     {"8 / 0 M+", "8", " ÷", ""},
-    {"8 / 0.00 M+", "8", " M＋", " M=8"},
+    {"8 / 0.00 M+", "8", " ÷", ""},
     {"0 / M+", "0.", " ÷", ""},
     {"5 M+ 3 + 4 =", "7", " ＝", " G=7 M=5"},
     {"5 M+ AC MRC", "0.", "", ""},
@@ -297,7 +297,7 @@ const SequenceCase kNumbersStayNumbers[] = {
     {". 1/x <-", "0."},
     {"4 +/- sqrt <-", "0."},
     {"6 +/- <-", "0.", " →"},
-    {"6 +/- <- 5", "0.5"},
+    {"6 +/- <- 5", "5"},
     {"5 +/- + <-", "0."},
     {"0.0005 +/- <-", "-0.000"},
     {"0.0005 +/- <- 1", "-0.0001"},
@@ -366,6 +366,92 @@ const SequenceCase kNoNegativeZero[] = {
     {"0.0000004 +/- =", "0.00", nullptr, nullptr, kTwoCut},
 };
 INSTANTIATE_TEST_SUITE_P(NoNegativeZero, KeySequence, ::testing::ValuesIn(kNoNegativeZero));
+
+// Every refused division goes back to the state after "÷", whatever text the zero has; the
+// calculation then goes on with a new divisor.
+const SequenceCase kRefusedDivision[] = {
+    {"5 / 0 =", "5", " ÷", ""},
+    {"5 / 0.00 =", "5", " ÷", ""},
+    {"5 / 0.00 M+", "5", " ÷", ""},
+    {"5 / 0.00 M-", "5", " ÷", ""},
+    {"9 M+ 5 / 0.000 M- MRC", "9", " MR", " M=9"},
+    {"5 / 0.0 %", "5", " ÷"},
+    {"5 / 0.00000001 =", "5", " ÷", ""},
+    {"5 / 0.05 +/- <- =", "5", " ÷", ""},
+    {"5 / 4 +/- sqrt M+", "5", " ÷", ""},
+    {"5 / 4 +/- sqrt =", "5", " ÷", ""},
+    {"5 / 4 +/- sqrt 1/x =", "5", " ÷", ""},
+    {"8 / 0 <- =", "8", " ÷", ""},
+    {"8 / 0 <- M+", "8", " ÷", ""},
+    {"5 / 0.00 +", "5", " ÷"},
+    {"5 / 0.00 = 4 =", "1.25", " ＝", " G=1.25"},
+    {"5 / 0.00 = 4 =", "1.25", nullptr, nullptr, kTwo},
+    {"5 / 0.00 / 4 =", "1.25"},
+    {"5 / 0.00 + 4 =", "1.25"},
+    {"5 / 0.0 % 4 %", "125"},
+    {"5 / 0.00 M+ 4 M+", "1.25", " M＋", " M=1.25"},
+    {"2 + 3 = 5 / 0.00 =", "5", " ÷", ""},
+};
+INSTANTIATE_TEST_SUITE_P(RefusedDivision, KeySequence, ::testing::ValuesIn(kRefusedDivision));
+
+// UP moves a value by one unit only when it cuts a non-zero digit.
+const SequenceCase kRoundingUp[] = {
+    {"7.000 =", "7", nullptr, nullptr, {"UP", "0"}},
+    {"1.5000 =", "1.50", nullptr, nullptr, kTwoUp},
+    {"1.5001 =", "1.51", nullptr, nullptr, kTwoUp},
+    {"0.0000 =", "0.00", nullptr, nullptr, kTwoUp},
+    {"2.500 =", "2.50", nullptr, nullptr, {"UP", "Add2"}},
+    {"2.501 =", "2.51", nullptr, nullptr, {"UP", "Add2"}},
+    {"3.100 +", "3.1", nullptr, nullptr, {"UP", "1"}},
+    {"3.191 =", "3.2", nullptr, nullptr, {"UP", "1"}},
+    {"3.100 +/- =", "-3.1", nullptr, nullptr, {"UP", "1"}},
+};
+INSTANTIATE_TEST_SUITE_P(RoundingUp, KeySequence, ::testing::ValuesIn(kRoundingUp));
+
+// After an operator an empty register is the 0 of the second operand; while a number is
+// being keyed it changes nothing.
+const SequenceCase kEmptyRegisterAfterOperator[] = {
+    {"6 * GT =", "0"},
+    {"6 * GT", "0.", " GT"},
+    {"8 / GT =", "8", " ÷", ""},
+    {"5 + MRC", "0.", " MR"},
+    {"5 + MRC =", "5"},
+    {"2 + 3 = GT GT GT - 1 =", "-1"},
+    {"5 GT", "5"},
+    {"5 MRC", "5"},
+    {"5 + 3 GT =", "8"},
+};
+INSTANTIATE_TEST_SUITE_P(EmptyRegisterAfterOperator, KeySequence,
+                         ::testing::ValuesIn(kEmptyRegisterAfterOperator));
+
+// A backspace that leaves only a sign shows "0." and lets the next digit start afresh.
+const SequenceCase kBackspaceOverSign[] = {
+    {"8 +/- <-", "0.", " →"}, {"8 +/- <- 4", "4"},       {"8 +/- <- . 5", "0.5"},
+    {"8 +/- = <- 4", "4"},    {"5 + 8 +/- <- 4 =", "9"},
+};
+INSTANTIATE_TEST_SUITE_P(BackspaceOverSign, KeySequence, ::testing::ValuesIn(kBackspaceOverSign));
+
+TEST(RefusedDivision, LeavesMemoryAndGrandTotalAlone) {
+    for (const char* keys :
+         {"9 M+ 2 = 5 / 0 =", "9 M+ 2 = 5 / 0.00 =", "9 M+ 2 = 5 / 0.00 M+", "9 M+ 2 = 5 / 0. M-",
+          "9 M+ 2 = 5 / 0.000 %", "9 M+ 2 = 5 / 4 +/- sqrt M+", "9 M+ 2 = 5 / 4 +/- sqrt =",
+          "9 M+ 2 = 5 / 0.0 <- =", "9 M+ 2 = 5 / 0.00 / 3 =", "9 M+ 2 = 0 / M+",
+          "9 M+ 2 = 0 / ="}) {
+        const Replayed r = replay(keys);
+        ASSERT_FALSE(r.messages().empty()) << keys;
+        for (std::size_t i = 1; i < r.steps.size(); ++i) {
+            if (r.steps[i].messages.empty()) continue;
+            EXPECT_EQ(r.steps[i].state.memory, r.steps[i - 1].state.memory) << keys;
+            EXPECT_EQ(r.steps[i].state.grandTotal, r.steps[i - 1].state.grandTotal) << keys;
+            EXPECT_EQ(r.steps[i].symbol, " ÷") << keys;
+        }
+    }
+}
+
+TEST(StepRecord, KeepsTheAsciiPercentThroughStepBackAndRedo) {
+    EXPECT_EQ(replay("5 + 10 %").last().state.stepOperator, "%");
+    EXPECT_EQ(replay("5 + 10 % EX EX").last().state.stepOperator, "%");
+}
 
 TEST(KeySequenceDisplays, LongestResultFillsTheDisplayBound) {
     const Replayed r = replay("123456789012 * 1000 +/- =", {"5/4", "6"});
