@@ -45,6 +45,13 @@ void speak(QWidget* control, const QString& name, const QString& description = {
     if (!description.isEmpty()) control->setAccessibleDescription(description);
 }
 
+// A control that no shortcut slot runs keeps one tooltip: its name, and what it does.
+void speakAndTip(QWidget* control, const QString& name, const QString& description,
+                 const QString& tip) {
+    speak(control, name, description);
+    control->setToolTip(tip);
+}
+
 }  // namespace
 
 KeypadWindow::KeypadWindow()
@@ -83,13 +90,17 @@ KeypadWindow::KeypadWindow()
                                      QStringLiteral("岑柯"), skin::ButtonArt::Function);
     auto* website = new SkinButton(this, QStringLiteral("到网站"), {12, 270, 208, 16},
                                    QStringLiteral("岑柯财务计算器"), skin::ButtonArt::Banner);
-    speak(sound, QStringLiteral("按键声音开关"), QStringLiteral("打开或关闭按键的声音"));
-    speak(settings, QStringLiteral("设置"), QStringLiteral("打开或关闭设置面板"));
-    speak(about, QStringLiteral("关于"), QStringLiteral("打开或关闭关于面板"));
+    speakAndTip(sound, QStringLiteral("按键声音开关"), QStringLiteral("打开或关闭按键的声音"),
+                QStringLiteral("按键声音开关"));
+    speakAndTip(settings, QStringLiteral("设置"), QStringLiteral("打开或关闭设置面板"),
+                QStringLiteral("设置：快捷键与单位换算"));
+    speakAndTip(about, QStringLiteral("关于"), QStringLiteral("打开或关闭关于面板"),
+                QStringLiteral("关于：版本与帮助文件的位置"));
     speak(help, QStringLiteral("帮助"), QStringLiteral("打开帮助文件"));
-    speak(calculate, QStringLiteral("访问岑柯网站"),
-          QStringLiteral("岑柯标志，在浏览器中打开网站主页"));
-    speak(website, QStringLiteral("访问岑柯网站"), QStringLiteral("在浏览器中打开网站主页"));
+    speakAndTip(calculate, QStringLiteral("访问岑柯网站"),
+                QStringLiteral("岑柯标志，在浏览器中打开网站主页"), QStringLiteral("访问岑柯网站"));
+    speakAndTip(website, QStringLiteral("访问岑柯网站"), QStringLiteral("在浏览器中打开网站主页"),
+                QStringLiteral("访问岑柯网站"));
     connect(sound, &QAbstractButton::clicked, this, &KeypadWindow::soundSwitchClicked);
     connect(settings, &QAbstractButton::clicked, this, &KeypadWindow::settingsClicked);
     connect(about, &QAbstractButton::clicked, this, &KeypadWindow::aboutClicked);
@@ -100,6 +111,9 @@ KeypadWindow::KeypadWindow()
     auto* tape = new SkinButton(this, QStringLiteral("纸带"), {134, 11, 13, 13},
                                 QStringLiteral("≡"), skin::ButtonArt::Small);
     connect(tape, &QAbstractButton::clicked, this, &KeypadWindow::tapeClicked);
+    // Ctrl+T is the tape's own key, no shortcut slot.
+    speakAndTip(tape, QStringLiteral("纸带"), QStringLiteral("显示或隐藏纸带"),
+                QStringLiteral("纸带（Ctrl+T）"));
 
     decorationLine_ = skin::decorationLine(this, "装饰线", 0, kKeypadWidth);
     decorationLine_->hide();
@@ -124,6 +138,13 @@ SkinButton* KeypadWindow::keyButton(std::string_view keyText) const {
         if (key == keyText) return button;
     }
     return nullptr;
+}
+
+void KeypadWindow::showShortcutTips(const std::function<QString(int slot)>& tipFor) {
+    for (auto* button : findChildren<SkinButton*>()) {
+        if (const int slot = button->property("tag").toInt(); slot > 0)
+            button->setToolTip(tipFor(slot));
+    }
 }
 
 void KeypadWindow::focusKeyCapture() {

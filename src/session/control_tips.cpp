@@ -1,0 +1,18 @@
+#include "control_tips.h"
+
+#include "key_table.h"
+#include "shortcut_slots.h"
+
+namespace cenke {
+
+std::string shortcutTip(const shortcuts::ShortcutTable& applied, int slot) {
+    if (slot < 1 || slot > shortcuts::kSlotCount) return {};
+    const shortcuts::ShortcutSlotInfo& info = shortcuts::slotInfo(slot);
+    const KeyInfo* key = findKey(info.key);
+    std::string tip(key != nullptr ? key->spokenName : std::string_view("帮助"));
+    const std::string& text = applied.texts[static_cast<std::size_t>(slot - 1)];
+    if (text.empty() || text == shortcuts::kNoShortcut) return tip + "（无快捷键）";
+    return tip + "（快捷键 " + text + "）";
+}
+
+}  // namespace cenke
