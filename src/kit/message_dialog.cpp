@@ -38,6 +38,7 @@ MessageDialog::MessageDialog(const QString& objectName, const QString& title,
     text->setGeometry(0, 17, 232, 60);
     text->setWordWrap(true);
     text->setFont(skin::captionFont(12));
+    text->setContentsMargins(4, 0, 4, 0);
     // A long message (a file's path) makes the window taller rather than being cut off.
     const int extra = std::max(0, text->heightForWidth(text->width()) - text->height());
     text->resize(text->width(), text->height() + extra);
