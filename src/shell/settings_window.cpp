@@ -168,6 +168,8 @@ QWidget* SettingsWindow::optionsPage() {
     auto* conversion = new QPushButton(QStringLiteral("单位换算"), page);
     conversion->setObjectName(QStringLiteral("单位换算"));
     conversion->setGeometry(5, 25, 80, 20);
+    shortcuts->setToolTip(QStringLiteral("32 个按键的组合键"));
+    conversion->setToolTip(QStringLiteral("长度与面积的单位换算（借用显示屏）"));
     for (QPushButton* b : {shortcuts, conversion}) b->setFocusPolicy(Qt::NoFocus);
     connect(shortcuts, &QPushButton::clicked, this, [this] {
         setTitleText(titleFor(ShortcutPage));
