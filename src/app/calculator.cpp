@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include "message_dialog.h"
 #include "native_window.h"
 #include "qt_text.h"
+#include "qt_translations.h"
 #include "settings_file.h"
 #include "settings_window.h"
 #include "shortcut_dialog.h"
@@ -71,6 +73,7 @@ Calculator::Environment Calculator::systemEnvironment() {
     e.windowManagerAvailable = [] { return windowManagerRunning(); };
     e.settingsPath = keyboard::SettingsFile::defaultPath();
     e.tapeDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    e.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return e;
 }
 
@@ -121,8 +124,10 @@ bool Calculator::start() {
 
     connectTape();
 
-    // The help file is written once the windows are up, so that it does not delay them.
+    // The help file is written once the windows are up, so that it does not delay them;
+    // Qt's own texts are needed only by its dialogs, which come later still.
     QTimer::singleShot(0, this, &Calculator::writeHelpFile);
+    QTimer::singleShot(0, this, [] { installQtTranslations(); });
     keypad_->activateWindow();
     keypad_->focusKeyCapture();
     return true;
@@ -167,6 +172,8 @@ SettingsWindow* Calculator::settings() {
         settings_ = std::make_unique<SettingsWindow>();
         settings_->applyRoundRegion({0, 0, 233, 366, 13, 13});
         connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
+        connect(settings_.get(), &SettingsWindow::webLinkClicked, this, &Calculator::openWebPage);
+        settings_->showHelpFilePath(helpFilePath());
         connectConverter();
         connectShortcutPage();
         stack_->attachSettings(*settings_);
@@ -248,6 +255,7 @@ void Calculator::closeSidePanel() {
     closeShortcutDialog();
     playIfOn(KeySound::Window);
     if (settings_) settings_->hide();
+    leaveConversionMode();
 }
 
 QString Calculator::helpFilePath() const {
@@ -300,13 +308,25 @@ void Calculator::openHelp() {
         keypad_->focusKeyCapture();
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+    openExternally(QUrl::fromLocalFile(helpFilePath()),
+                   QStringLiteral("帮助文件无法自动打开（没有找到打开它的程序）。"
+                                  "路径已复制到剪贴板，请手动打开："));
 }
 
 void Calculator::openWebPage() {
     const QUrl address(keypad_->webLink()->text());
-    if (address.isValid() && !address.isEmpty()) QDesktopServices::openUrl(address);
+    if (address.isValid() && !address.isEmpty()) {
+        openExternally(address, QStringLiteral("网站无法自动打开（没有找到浏览器）。"
+                                               "地址已复制到剪贴板，请在浏览器中打开："));
+    }
     keypad_->focusKeyCapture();
+}
+
+void Calculator::openExternally(const QUrl& url, const QString& cannotOpen) {
+    if (environment_.openUrl && environment_.openUrl(url)) return;
+    const QString where = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    QGuiApplication::clipboard()->setText(where);
+    showNotice(QStringLiteral("提示信息！"), cannotOpen + QStringLiteral("\r\n") + where, 2);
 }
 
 void Calculator::closeCalculator() {

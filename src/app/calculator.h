@@ -13,6 +13,7 @@
 #include "single_instance.h"
 
 class QKeyEvent;
+class QUrl;
 class QMenu;
 
 namespace cenke {
@@ -48,6 +49,8 @@ class Calculator : public QObject {
         std::function<bool()> windowManagerAvailable;  // one that can minimise and restore
         QString settingsPath;   // the settings file; empty: nothing is loaded or saved
         QString tapeDirectory;  // where the tape file lives; empty: the tape is not kept
+        // Opens a file or address with the desktop's program for it; false when none could.
+        std::function<bool(const QUrl&)> openUrl;
     };
     static Environment systemEnvironment();
 
@@ -72,6 +75,8 @@ class Calculator : public QObject {
 
     // The unit converter (calculator_converter.cpp).
     void enterConversionMode();  // `单位换算` of the side panel's options page
+    // The calculator's layout back: another page of the side panel, or the panel closed.
+    void leaveConversionMode();
     void selectCategory(const QString& caption, int tag);
     void pickUnit(int firstTag, int lastTag, int clickedTag);
     void refreshConversion();  // draws both rows and their unit names as the session holds them
@@ -126,12 +131,17 @@ class Calculator : public QObject {
     void playIfOn(KeySound sound);
     void drawLabels(LabelSet changed);
     void connectConverter();
+    void showConverterTitle();
     void connectShortcutPage();
     void installKeyDispatch();
     void showShortcutTexts();
+    void showShortcutTips();
     void showSidePanelPage(int page);
     void placeWindows();
     void writeHelpFile();
+    // Opens a file or address; when the desktop cannot, shows where it is (also put on the
+    // clipboard) so that the user can open it by hand.
+    void openExternally(const QUrl& url, const QString& cannotOpen);
     bool anotherCopyHoldsTheCalculator();
     void connectTape();
     void keepTapeLine(const tape::TapeLine& line);

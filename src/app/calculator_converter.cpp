@@ -13,6 +13,10 @@ namespace cenke {
 void Calculator::connectConverter() {
     connect(settings_.get(), &SettingsWindow::conversionClicked, this,
             &Calculator::enterConversionMode);
+    // Any other page of the side panel gives the display back to the calculator.
+    connect(settings_.get(), &SettingsWindow::pageChanged, this, [this](int page) {
+        if (page != SettingsWindow::ConversionPage) leaveConversionMode();
+    });
     ConversionPage* page = settings_->conversionPage();
     connect(page, &ConversionPage::categoryClicked, this, &Calculator::selectCategory);
     connect(page, &ConversionPage::unitClicked, this, [this](int tag) {
@@ -20,12 +24,18 @@ void Calculator::connectConverter() {
     });
 }
 
+void Calculator::showConverterTitle() {
+    settings()->setTitleText(SettingsWindow::converterTitle(
+        QString::fromStdString(session_.converter().currentCategory())));
+}
+
 void Calculator::enterConversionMode() {
     settings()->choosePage(SettingsWindow::ConversionPage);
-    // Once opened, the converter keeps the display and the keypad until the program ends:
-    // a second opening only shows the page.
+    showConverterTitle();
+    // An open converter keeps its rows: a second opening only shows the page.
     if (session_.mode() == DisplayMode::Converter) return;
     drawLabels(session_.enterConverter());
+    settings()->conversionPage()->showConverter(session_.converter());
     keypad_->decorationLine()->show();
     refreshConversion();
     refreshDisplay();
@@ -36,12 +46,24 @@ void Calculator::enterConversionMode() {
     keypad_->focusKeyCapture();
 }
 
+void Calculator::leaveConversionMode() {
+    if (session_.mode() != DisplayMode::Converter) return;
+    // The labels are drawn in full: the keys of the converter wrote some of them unseen.
+    drawLabels(session_.leaveConverter() | kDisplayLabel | kSymbolLabel | kHintLabel);
+    keypad_->decorationLine()->hide();
+    stack_->setLayoutInProgress(true);
+    display_->showCalculatorLayout();
+    refreshDisplay();
+    stack_->setLayoutInProgress(false);
+}
+
 // The page can also be reached by its tab: a click on it opens the converter first, so that
 // a unit click never clears a calculation that the display still shows.
 void Calculator::selectCategory(const QString& caption, int tag) {
     if (session_.mode() != DisplayMode::Converter) enterConversionMode();
     session_.selectCategory(caption.toStdString(), tag);
     settings()->conversionPage()->showConverter(session_.converter());
+    showConverterTitle();
     keypad_->focusKeyCapture();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calculator.h"
+#include "control_tips.h"
 #include "display_window.h"
 #include "keypad_window.h"
 #include "qt_text.h"
@@ -25,6 +26,14 @@ void Calculator::loadSettings() {
     drawLabels(session_.applySettings(loaded));
     display_->soundIndicator()->setVisible(session_.soundOn());
     showShortcutTexts();
+    showShortcutTips();
+}
+
+void Calculator::showShortcutTips() {
+    // Called when the texts have just been applied: they are the combinations that work.
+    keypad_->showShortcutTips([this](int slot) {
+        return QString::fromStdString(shortcutTip(session_.shortcuts(), slot));
+    });
 }
 
 bool Calculator::saveSettings() {
@@ -122,6 +131,7 @@ void Calculator::closeShortcutDialog() {
 void Calculator::applyShortcuts() {
     playIfOn(KeySound::Window);
     session_.applyShortcutTexts();
+    showShortcutTips();
     settings_->setTitleText(SettingsWindow::titleFor(SettingsWindow::OptionsPage));
     settings_->choosePage(SettingsWindow::OptionsPage);
     settings_->shortcutPage()->showListPage(0);
@@ -132,6 +142,7 @@ void Calculator::restoreDefaultShortcuts() {
     playIfOn(KeySound::Selector);
     session_.applyDefaultShortcuts();
     showShortcutTexts();
+    showShortcutTips();
     settings_->shortcutPage()->showListPage(0);
     keypad_->focusKeyCapture();
 }

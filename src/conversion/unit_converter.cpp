@@ -27,10 +27,12 @@ void UnitConverter::highlightCategory(int chosenTag) {
     }
 }
 
-// Pressed states stay: only the captions change, and with them any marks go.
+// The old category's marks and highlights go with its captions: a highlighted button of the
+// new list would claim a choice that was never made there.
 void UnitConverter::fillUnitButtons(const UnitCategory& category) {
     for (int slot = 1; slot <= kUnitSlots; ++slot) {
-        units_[static_cast<std::size_t>(slot - 1)].caption = category.unitCaption(slot);
+        units_[static_cast<std::size_t>(slot - 1)] = {std::string(category.unitCaption(slot)),
+                                                      false};
     }
 }
 
@@ -48,13 +50,21 @@ bool UnitConverter::pickUnit(int firstTag, int lastTag, int clickedTag, CalcStat
 
     // A new pair of units starts a new conversion: the old entry, memory and grand total go.
     allClear(engine);
+    showMarkedPair(firstTag, lastTag);
+    return true;
+}
+
+void UnitConverter::showMarkedPair() {
+    showMarkedPair(kFirstUnitTag, kLastUnitTag);
+}
+
+void UnitConverter::showMarkedPair(int firstTag, int lastTag) {
     sourceUnit_.clear();
     targetUnit_.clear();
     labels_ = {};
     showMarkedUnits(firstTag, lastTag);
     refreshConversion();
     if (labels_.after == labels_.before) labels_.targetName = labels_.sourceName;
-    return true;
 }
 
 void UnitConverter::markSource(int firstTag, int lastTag, int clickedTag) {

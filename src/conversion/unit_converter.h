@@ -41,6 +41,11 @@ class UnitConverter {
     // The "after" row from the "before" row and the two marked units.
     void refreshConversion();
 
+    // The two rows as a fresh unit choice shows them, the marks kept: the "before" row "1"
+    // when a source is marked (else empty), the "after" row converted from it. For a
+    // converter opened again after the calculator had the display.
+    void showMarkedPair();
+
     // A key result of the keypad in conversion mode: shows it in the "before" row and
     // converts it again, so the "after" row never shows the value of an older entry.
     // Returns false (and changes nothing) for a result that is not meant for the "before" row.
@@ -64,6 +69,7 @@ class UnitConverter {
     void markSource(int firstTag, int lastTag, int clickedTag);
     void markTarget(int firstTag, int lastTag, int clickedTag);
     void showMarkedUnits(int firstTag, int lastTag);
+    void showMarkedPair(int firstTag, int lastTag);
 
     std::string currentCategory_;
     std::array<UnitButton, kUnitSlots> units_{};

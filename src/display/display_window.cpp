@@ -17,6 +17,7 @@ namespace {
 constexpr int kFormWidth = 313;
 constexpr int kFormHeight = 310;
 constexpr int kConversionTop = 60;
+constexpr int kUnitNamePixels = 10;
 
 QLabel* smallLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = new QLabel(parent);
@@ -44,6 +45,28 @@ QPixmap speakerPicture() {
     return pixmap;
 }
 
+// Room for a unit name: the label's width less a gap to the number and to the glass's frame.
+QRect nameArea(const QRect& labelRect) {
+    return labelRect.adjusted(3, 0, -4, 0);
+}
+
+// A unit name beside a conversion row, drawn on the glass and cut short with "…" where it is
+// too long; text() keeps the whole name for copying and screen readers.
+class UnitNameLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(nameArea(rect()), Qt::AlignLeft | Qt::AlignVCenter,
+                   DisplayWindow::unitNameShown(this));
+    }
+};
+
 QPixmap markPicture() {
     QPixmap pixmap(5, 3);
     pixmap.fill(skin::lcdInk());
@@ -70,18 +93,17 @@ DisplayWindow::DisplayWindow()
     }
     conversionBefore_ = new LcdLabel(this, QStringLiteral("换算前标签"), kConversionCell);
     conversionAfter_ = new LcdLabel(this, QStringLiteral("换算后标签"), kConversionCell);
-    conversionBefore_->setGeometry(0, kConversionTop, 9 * kConversionCell, 26);
-    conversionAfter_->setGeometry(0, kConversionTop + 27, 9 * kConversionCell, 26);
     conversionBefore_->setText(QStringLiteral("0."));
     conversionAfter_->setText(QStringLiteral("0."));
     const char* names[] = {"换算前名", "换算前M", "换算后名", "换算后M"};
     for (std::size_t i = 0; i < unitNames_.size(); ++i) {
-        unitNames_[i] = smallLabel(
-            this, names[i],
-            {9 * kConversionCell,
-             kConversionTop + 27 * static_cast<int>(i / 2) + 13 * static_cast<int>(i % 2),
-             kNameColumn, 13});
+        unitNames_[i] = new UnitNameLabel(this);
+        unitNames_[i]->setObjectName(QString::fromUtf8(names[i]));
+        unitNames_[i]->setFont(skin::captionFont(kUnitNamePixels, true));
+        // On the glass, in the light colour of its digits.
+        skin::colourLabel(unitNames_[i], skin::lcdInk());
     }
+    placeConversionLabelsBelow();
     for (QWidget* label : {static_cast<QWidget*>(number_), static_cast<QWidget*>(symbol_),
                            static_cast<QWidget*>(hint_)}) {
         label->setMouseTracking(true);
@@ -121,14 +143,37 @@ void DisplayWindow::showConversionLayout() {
     update();
 }
 
-void DisplayWindow::showUnitName(QLabel* label, const QString& name) {
-    int pixelSize = 10;
-    for (; pixelSize > 7; --pixelSize) {
-        if (QFontMetrics(skin::captionFont(pixelSize, true)).horizontalAdvance(name) < kNameColumn)
-            break;
+void DisplayWindow::placeConversionLabelsBelow() {
+    conversionBefore_->setGeometry(0, kConversionTop, 9 * kConversionCell, 26);
+    conversionAfter_->setGeometry(0, kConversionTop + 27, 9 * kConversionCell, 26);
+    for (std::size_t i = 0; i < unitNames_.size(); ++i) {
+        unitNames_[i]->setGeometry(
+            9 * kConversionCell,
+            kConversionTop + 27 * static_cast<int>(i / 2) + 13 * static_cast<int>(i % 2),
+            kNameColumn, 13);
     }
-    label->setFont(skin::captionFont(pixelSize, true));
+}
+
+void DisplayWindow::showCalculatorLayout() {
+    placeConversionLabelsBelow();
+    layoutControls();
+    conversionLayout_ = false;
+    update();
+}
+
+void DisplayWindow::showUnitName(QLabel* label, const QString& name) {
+    // One step smaller at most: below that the Chinese characters are no longer legible.
+    const int room = nameArea(QRect(0, 0, kNameColumn, 13)).width();
+    const bool fits =
+        QFontMetrics(skin::captionFont(kUnitNamePixels, true)).horizontalAdvance(name) <= room;
+    label->setFont(skin::captionFont(fits ? kUnitNamePixels : kUnitNamePixels - 1, true));
     label->setText(name);
+    label->setToolTip(name);
+}
+
+QString DisplayWindow::unitNameShown(const QLabel* label) {
+    return label->fontMetrics().elidedText(label->text(), Qt::ElideRight,
+                                           nameArea(label->rect()).width());
 }
 
 void DisplayWindow::placeWidth(int newWidth) {

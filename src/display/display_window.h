@@ -26,8 +26,11 @@ class DisplayWindow : public SkinnedWindow {
     LcdLabel* conversionAfter() const { return conversionAfter_; }
     QLabel* sourceUnitName() const { return unitNames_[1]; }  // 换算前M
     QLabel* targetUnitName() const { return unitNames_[3]; }  // 换算后M
-    // Shows a unit name in one of those two labels, in a smaller type where it would not fit.
+    // Shows a unit name in one of those two labels: a step smaller where it would not fit,
+    // and cut short with "…" where even that does not (the tooltip holds the whole name).
     static void showUnitName(QLabel* label, const QString& name);
+    // The part of the name that such a label shows.
+    static QString unitNameShown(const QLabel* label);
     QWidget* mark(int k) const { return marks_[static_cast<std::size_t>(k - 1)]; }
 
     // Places the labels at their start-up places for the window's current width.
@@ -38,6 +41,8 @@ class DisplayWindow : public SkinnedWindow {
     // The converter's two rows in the visible rows ("after" on top), the calculator's labels
     // below them, out of view.
     void showConversionLayout();
+    // The calculator's labels back in the visible rows, the converter's below them.
+    void showCalculatorLayout();
     // The label pictures of the normal view (true) or of the compact view (false).
     void setNormalPictures(bool normal);
     bool hasNormalPictures() const { return normalPictures_; }
@@ -57,6 +62,7 @@ class DisplayWindow : public SkinnedWindow {
     void refreshMain(StackVisibility visible);
     void refreshConversion(StackVisibility visible);
     void placeWidth(int width);
+    void placeConversionLabelsBelow();
 
     LcdLabel* number_;
     QLabel* symbol_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "build_settings.h"
+#include "control_tips.h"
 #include "desk_controls.h"
 #include "display_layout.h"
 #include "key_table.h"
@@ -44,6 +45,13 @@ void speak(QWidget* control, const QString& name, const QString& description = {
     if (!description.isEmpty()) control->setAccessibleDescription(description);
 }
 
+// A control that no shortcut slot runs keeps one tooltip: its name, and what it does.
+void speakAndTip(QWidget* control, const QString& name, const QString& description,
+                 const QString& tip) {
+    speak(control, name, description);
+    control->setToolTip(tip);
+}
+
 }  // namespace
 
 KeypadWindow::KeypadWindow()
@@ -79,7 +87,8 @@ KeypadWindow::KeypadWindow()
                 ? new SkinButton(this, name, rect, qtText(control.caption), 10)
                 : new SkinButton(this, name, rect, qtText(control.caption), skin::ButtonArt::Small);
         if (control.slot != 0) button->setProperty("tag", control.slot);
-        speak(button, qtText(control.spokenName), qtText(control.help));
+        speakAndTip(button, qtText(control.spokenName), qtText(control.help),
+                    qtText(deskControlTip(control)));
         const DeskAction action = control.action;
         connect(button, &QAbstractButton::clicked, this,
                 [this, action] { emit deskControlClicked(action); });
@@ -88,9 +97,9 @@ KeypadWindow::KeypadWindow()
                                      QStringLiteral("岑柯"), skin::ButtonArt::Function);
     auto* website = new SkinButton(this, QStringLiteral("到网站"), {12, 270, 208, 16},
                                    qtText(kProductName), skin::ButtonArt::Banner);
-    speak(calculate, QStringLiteral("访问岑柯网站"),
-          QStringLiteral("岑柯标志，在浏览器中打开网站主页"));
-    speak(website, QStringLiteral("访问岑柯网站"), QStringLiteral("在浏览器中打开网站主页"));
+    const QString webTip = QStringLiteral("访问岑柯网站");
+    speakAndTip(calculate, webTip, QStringLiteral("岑柯标志，在浏览器中打开网站主页"), webTip);
+    speakAndTip(website, webTip, QStringLiteral("在浏览器中打开网站主页"), webTip);
     connect(calculate, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
     connect(website, &QAbstractButton::clicked, this, &KeypadWindow::webPageClicked);
 
@@ -117,6 +126,13 @@ SkinButton* KeypadWindow::keyButton(std::string_view keyText) const {
         if (key == keyText) return button;
     }
     return nullptr;
+}
+
+void KeypadWindow::showShortcutTips(const std::function<QString(int slot)>& tipFor) {
+    for (auto* button : findChildren<SkinButton*>()) {
+        if (const int slot = button->property("tag").toInt(); slot > 0)
+            button->setToolTip(tipFor(slot));
+    }
 }
 
 void KeypadWindow::focusKeyCapture() {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <vector>
 
 #include "desk_controls.h"
@@ -23,6 +24,8 @@ class KeypadWindow : public SkinnedWindow {
     QLabel* webLink() const { return webLink_; }
     QLabel* decorationLine() const { return decorationLine_; }  // shown by the unit converter
     void focusKeyCapture();
+    // Tooltips of the controls that a shortcut slot runs (the keys and ?), by slot number.
+    void showShortcutTips(const std::function<QString(int slot)>& tipFor);
 
   signals:
     void keyClicked(const QString& keyText);     // a calculator key, "AC" and "CE" included

@@ -11,7 +11,7 @@
 namespace cenke {
 
 // Where the keys' results go: the calculator's display, or the unit converter's "before" row
-// (from the converter's first opening until the program ends).
+// (while the converter is open).
 enum class DisplayMode { Calculator, Converter };
 
 // Which label the engine's text goes to.

@@ -73,7 +73,7 @@ inline constexpr int kHelpShortcutSlot = 16;
 inline constexpr auto kKeys = std::to_array<KeyInfo>({
     // clang-format off
     {"0", KeyFamily::Number, KeySound::Digit, false, true, false, "零", {53, 225, 40, 40}, "0", "零", KeyStyle::Digit, 22, "",
-     "0 – 9, 00, .", "输入数字与小数点。整数部分最多 13 位，整个数最多 20 个字符。"},
+     "0 – 9, .", "输入数字与小数点。整数部分最多 13 位，整个数最多 20 个字符。"},
     {"1", KeyFamily::Number, KeySound::Digit, false, true, false, "壹", {53, 180, 40, 40}, "1", "一", KeyStyle::Digit, 23, "", "", ""},
     {"2", KeyFamily::Number, KeySound::Digit, false, true, false, "贰", {96, 180, 40, 40}, "2", "二", KeyStyle::Digit, 24, "", "", ""},
     {"3", KeyFamily::Number, KeySound::Digit, false, true, false, "叁", {139, 180, 40, 40}, "3", "三", KeyStyle::Digit, 25, "", "", ""},

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "skin.h"
 #include "skin_button.h"
@@ -25,10 +26,7 @@ MessageDialog::MessageDialog(const QString& objectName, const QString& title,
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(objectName);
     setModal(true);
-    setFixedSize(232, 115);
     setWindowTitle(title);
-
-    setMask(roundRectRegion({0, 0, 233, 116, 13, 13}));
 
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("标题"));
@@ -40,8 +38,14 @@ MessageDialog::MessageDialog(const QString& objectName, const QString& title,
     text->setGeometry(0, 17, 232, 60);
     text->setWordWrap(true);
     text->setFont(skin::captionFont(12));
-    skin::decorationLine(this, "装饰线1", 77, 232);
-    auto* ok = new SkinButton(this, QStringLiteral("确定"), {16, 84, 200, 25},
+    text->setContentsMargins(4, 0, 4, 0);
+    // A long message (a file's path) makes the window taller rather than being cut off.
+    const int extra = std::max(0, text->heightForWidth(text->width()) - text->height());
+    text->resize(text->width(), text->height() + extra);
+    setFixedSize(232, 115 + extra);
+    setMask(roundRectRegion({0, 0, 233, 116 + extra, 13, 13}));
+    skin::decorationLine(this, "装饰线1", 77 + extra, 232);
+    auto* ok = new SkinButton(this, QStringLiteral("确定"), {16, 84 + extra, 200, 25},
                               QStringLiteral("确  定"), skin::ButtonArt::Wide);
     connect(ok, &QAbstractButton::clicked, this, [this] {
         result_ = kClosedWithOk;

@@ -136,7 +136,30 @@ LabelSet Session::enterConverter() {
     LabelSet changed = setLabel(&Labels::display, kDisplayLabel, allClear(state_));
     changed |= setLabel(&Labels::symbol, kSymbolLabel, symbolText(state_));
     changed |= setLabel(&Labels::hint, kHintLabel, hintText(state_));
-    return changed;
+    // The engine was cleared: a number typed before the converter was left is gone.
+    converter_.showMarkedPair();
+    return changed | showConverterLabels();
+}
+
+namespace {
+
+// The hint line of the totals held: " G=…" and " M=…" for those that hold a value.
+std::string heldTotals(const CalcState& s) {
+    std::string text;
+    if (!s.grandTotal.empty()) text += " G=" + s.grandTotal;
+    if (!s.memory.empty()) text += " M=" + s.memory;
+    return text;
+}
+
+}  // namespace
+
+LabelSet Session::leaveConverter() {
+    if (mode_ == DisplayMode::Calculator) return 0;
+    mode_ = DisplayMode::Calculator;
+    // The hint was last written by keys whose line was out of view; it is made afresh from
+    // the registers, so it never reads a bare " G=".
+    return setLabel(&Labels::display, kDisplayLabel, state_.displayText) |
+           setLabel(&Labels::hint, kHintLabel, heldTotals(state_));
 }
 
 }  // namespace cenke

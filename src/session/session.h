@@ -90,9 +90,13 @@ class Session {
     // before the key goes on. A text that is no key changes nothing.
     LabelSet press(std::string_view key, MessageSink& messages);
 
-    // Opens the unit converter's display mode: the first time only, the calculation is
-    // cleared and the keys' results go to the "before" row from then on.
+    // Opens the unit converter's display mode: the calculation, memory and grand total are
+    // cleared and the keys' results go to the "before" row until the converter is left. An
+    // open converter stays as it is. The rows start again from the marked units.
     LabelSet enterConverter();
+    // Gives the display back to the calculator: it shows the engine's number, and the hint
+    // the memory and grand total it holds. A closed converter stays as it is.
+    LabelSet leaveConverter();
 
     // The paper tape: every number that entered a calculation and every result, as a
     // printing calculator prints them. Its listener sees each line as it is printed.

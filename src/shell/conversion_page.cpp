@@ -1,5 +1,6 @@
 #include "conversion_page.h"
 
+#include <QLabel>
 #include <QPainter>
 
 #include "qt_text.h"
@@ -12,11 +13,13 @@ namespace cenke {
 
 namespace {
 
-constexpr int kRowPitch = 19;
-constexpr int kRowHeight = 18;
-constexpr int kPageButtonTop = 248;
-constexpr int kListTop = 5;
-constexpr int kListHeight = 267;
+// A line of help above the two lists; the rows are one pixel tighter to make room for it.
+constexpr QRect kHintPlace(4, 3, 208, 14);
+constexpr int kRowPitch = 18;
+constexpr int kRowHeight = 17;
+constexpr int kPageButtonTop = kRowPitch * 13;
+constexpr int kListTop = 19;
+constexpr int kListHeight = kPageButtonTop + kRowHeight + 1;
 
 // Slot 1 and 2 of the category list are named by their captions; the blank slots by number.
 QString categoryObjectName(int slot) {
@@ -58,6 +61,14 @@ void SlotButton::paintEvent(QPaintEvent*) {
 
 ConversionPage::ConversionPage() {
     setObjectName(QStringLiteral("单位换算页"));
+    hint_ = new QLabel(QStringLiteral("★ 源单位 · ☆ 目标单位 · 点击单位选择"), this);
+    hint_->setObjectName(QStringLiteral("换算说明"));
+    hint_->setGeometry(kHintPlace);
+    hint_->setFont(skin::captionFont(10));
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setToolTip(
+        QStringLiteral("先点一个类别，再点一个单位作源单位（★），又点一个作目标单位（☆）；"
+                       "键入的数在显示屏下行，换算结果在上行"));
     categoryList_ = makeList("度量衡选择夹", 4, 80, {"翻度量衡下", "翻度量衡上"},
                              conversion::kFirstCategoryTag, categories_);
     unitList_ = makeList("单位选择夹", 85, 125, {"翻单位换算下", "翻单位换算上"},

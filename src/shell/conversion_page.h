@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QString>
 #include <QWidget>
@@ -43,6 +44,7 @@ class ConversionPage : public QWidget {
 
     QStackedWidget* categoryList() const { return categoryList_; }
     QStackedWidget* unitList() const { return unitList_; }
+    QLabel* hint() const { return hint_; }      // what ★ and ☆ mean
     SlotButton* categoryButton(int tag) const;  // 201..226
     SlotButton* unitButton(int tag) const;      // 251..276
 
@@ -58,6 +60,7 @@ class ConversionPage : public QWidget {
                              const std::array<const char*, 2>& pageButtons, int firstTag,
                              std::array<SlotButton*, 26>& buttons);
 
+    QLabel* hint_;
     QStackedWidget* categoryList_;
     QStackedWidget* unitList_;
     std::array<SlotButton*, 26> categories_{};

@@ -44,6 +44,23 @@ QPixmap bannerPicture(QSize size, const QString& text, int pixelSize, Qt::Alignm
     return pixmap;
 }
 
+// The day this file was compiled, as 2026-12-14 (__DATE__ reads "Dec 14 2026"; reproducible
+// builds set it from SOURCE_DATE_EPOCH).
+QString buildDate() {
+    static const QString months = QStringLiteral("JanFebMarAprMayJunJulAugSepOctNovDec");
+    const QString date = QStringLiteral(__DATE__);
+    const int month = static_cast<int>(months.indexOf(date.left(3))) / 3 + 1;
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.mid(7, 4))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(date.mid(4, 2).trimmed().toInt(), 2, 10, QLatin1Char('0'));
+}
+
+QString versionLine() {
+    return QStringLiteral("版本 %1 · 构建于 %2")
+        .arg(QString::fromUtf8(build::kVersion), buildDate());
+}
+
 }  // namespace
 
 SettingsWindow::SettingsWindow()
@@ -65,6 +82,7 @@ SettingsWindow::SettingsWindow()
     auto* close = new SkinButton(this, QStringLiteral("关闭换算"), {218, 4, 8, 8},
                                  QStringLiteral("×"), skin::ButtonArt::Small);
     close->setAccessibleName(QStringLiteral("关闭面板"));
+    close->setToolTip(QStringLiteral("关闭面板"));
     connect(close, &QAbstractButton::clicked, this, &SettingsWindow::closeClicked);
     label(this, "名称", {8, 24, 216, 45})
         ->setPixmap(bannerPicture({216, 45}, qtText(kProductName), 16, Qt::AlignLeft));
@@ -83,6 +101,7 @@ SettingsWindow::SettingsWindow()
     // The pages are chosen by the panel's own buttons; the converter's lists need the full
     // height that a row of tabs would take.
     pages_->tabBar()->hide();
+    connect(pages_, &QTabWidget::currentChanged, this, &SettingsWindow::pageChanged);
 }
 
 QString SettingsWindow::titleFor(int page) {
@@ -93,9 +112,16 @@ QString SettingsWindow::titleFor(int page) {
             return QStringLiteral("    设置选项");
         case ShortcutPage:
             return QStringLiteral("    设置快捷键");
+        case ConversionPage:
+            return converterTitle({});
         default:
             return {};
     }
+}
+
+QString SettingsWindow::converterTitle(const QString& category) {
+    const QString title = QStringLiteral("    单位换算");
+    return category.isEmpty() ? title : title + QStringLiteral("：") + category;
 }
 
 QWidget* SettingsWindow::informationPage() {
@@ -109,10 +135,13 @@ QWidget* SettingsWindow::informationPage() {
     label(about, "网站图标", {7, 5, 200, 60})
         ->setPixmap(
             bannerPicture({190, 56}, QStringLiteral("岑柯 · 财务计算器"), 15, Qt::AlignHCenter));
-    auto* author = label(about, "作者信息", {4, 74, 200, 150},
-                         QStringLiteral("岑柯财务计算器 1.0\n\n仿桌面商务计算器：连续计算、"
-                                        "商业百分比、记忆与总和、舍入与小数位选择。\n\n"
-                                        "© 2026 岑柯团队  保留所有权利。"));
+    details_ = label(about, "版本信息", {4, 116, 200, 56}, versionLine());
+    details_->setWordWrap(true);
+    details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    details_->setFont(skin::captionFont(10));
+    auto* author = label(about, "作者信息", {4, 172, 200, 52},
+                         QStringLiteral("仿桌面商务计算器：连续计算、商业百分比、记忆与总和、"
+                                        "舍入与小数位选择。\n© 2026 岑柯团队  保留所有权利。"));
     author->setWordWrap(true);
     author->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
     author->setFont(skin::captionFont(11));
@@ -120,9 +149,16 @@ QWidget* SettingsWindow::informationPage() {
     auto* link = label(
         about, "网站主页", {38, 74, 140, 14},
         QStringLiteral("<a style=\"color:#c0c0c0\" href=\"%1\">访问岑柯网站</a>").arg(address));
-    link->setOpenExternalLinks(true);
+    // Opened by the calculator, which says so when no browser can.
+    link->setToolTip(address);
+    connect(link, &QLabel::linkActivated, this, &SettingsWindow::webLinkClicked);
     label(about, "网站主页1", {35, 98, 140, 14}, QStringLiteral("联系我们：见网站"));
     return page;
+}
+
+void SettingsWindow::showHelpFilePath(const QString& path) {
+    details_->setText(versionLine() + QStringLiteral("\n帮助文件：") + path);
+    details_->setToolTip(path);
 }
 
 QWidget* SettingsWindow::optionsPage() {
@@ -134,6 +170,8 @@ QWidget* SettingsWindow::optionsPage() {
     auto* conversion = new QPushButton(QStringLiteral("单位换算"), page);
     conversion->setObjectName(QStringLiteral("单位换算"));
     conversion->setGeometry(5, 25, 80, 20);
+    shortcuts->setToolTip(QStringLiteral("32 个按键的组合键"));
+    conversion->setToolTip(QStringLiteral("长度与面积的单位换算（借用显示屏）"));
     for (QPushButton* b : {shortcuts, conversion}) b->setFocusPolicy(Qt::NoFocus);
     connect(shortcuts, &QPushButton::clicked, this, [this] {
         setTitleText(titleFor(ShortcutPage));

@@ -23,17 +23,20 @@ TitleWindow::TitleWindow() : SkinnedWindow(QStringLiteral("TitleWindow"), QSize(
         int left;
         const char* caption;
         const char* spokenName;
+        const char* tip;
         void (TitleWindow::*signal)();
     };
     const Button buttons[] = {
-        {"最小", 194, "_", "最小化", &TitleWindow::minimiseClicked},
-        {"还原", 206, "▫", "紧凑视图", &TitleWindow::compactClicked},
-        {"关闭计算器", 218, "×", "关闭", &TitleWindow::closeClicked},
+        {"最小", 194, "_", "最小化", "最小化到通知区域", &TitleWindow::minimiseClicked},
+        {"还原", 206, "▫", "紧凑视图", "紧凑视图：只留显示屏（或双击显示屏）",
+         &TitleWindow::compactClicked},
+        {"关闭计算器", 218, "×", "关闭", "保存设置并关闭计算器", &TitleWindow::closeClicked},
     };
     for (const Button& b : buttons) {
         auto* button = new SkinButton(this, QString::fromUtf8(b.name), {b.left, 4, 8, 8},
                                       QString::fromUtf8(b.caption), skin::ButtonArt::Small);
         button->setAccessibleName(QString::fromUtf8(b.spokenName));
+        button->setToolTip(QString::fromUtf8(b.tip));
         connect(button, &QAbstractButton::clicked, this, b.signal);
     }
 }

@@ -7,6 +7,7 @@
 #include "key_tokens.h"
 #include "keypad_window.h"
 #include "settings_window.h"
+#include "skin.h"
 #include "widget_test_support.h"
 #include "window_stack.h"
 
@@ -41,7 +42,9 @@ class ConverterWidgetTest : public CalculatorTest {
 
     void clickOn(QWidget* window, const char* names) { clickAll(window, names); }
     void openConverter() {
-        clickOn(keypad(), "设置");
+        // 设置 shows the options page, or hides the panel when it shows that page already.
+        if (panel()->isHidden() || panel()->currentPage() != SettingsWindow::OptionsPage)
+            clickOn(keypad(), "设置");
         clickOn(panel(), "单位换算");
     }
     void clickUnits(std::initializer_list<int> numbers) {
@@ -62,7 +65,7 @@ class ConverterWidgetTest : public CalculatorTest {
         QVERIFY(keypad()->decorationLine()->isHidden());
         openConverter();
         QCOMPARE(panel()->currentPage(), int(SettingsWindow::ConversionPage));
-        QCOMPARE(panel()->titleText(), QStringLiteral("    设置选项"));  // keeps its text
+        QCOMPARE(panel()->titleText(), QStringLiteral("    单位换算"));
         QCOMPARE(calc_->session().mode(), DisplayMode::Converter);
         QCOMPARE(display()->number()->text(), QStringLiteral("0."));
         QVERIFY(calc_->state().memory.empty());
@@ -177,30 +180,117 @@ class ConverterWidgetTest : public CalculatorTest {
         QCOMPARE(rows(), QStringLiteral("1|公顷(ha) -> 15|市亩"));
         pressKeys("4");
         QCOMPARE(rows(), QStringLiteral("4|公顷(ha) -> 60|市亩"));
-        clickUnits({1, 13});
-        QCOMPARE(rows(), QStringLiteral("1|平方公里(km2) -> 1550003100.0062|平方英寸(sq in)"));
-        // The long names fit their 61-pixel labels.
+        clickUnits({1, 8});
+        QCOMPARE(rows(), QStringLiteral("1|平方公里(km2) -> 0.386102158542446|平方英里(sq mi)"));
+        // The names are drawn in the display's light colour at a legible size; a long one
+        // ends in "…" inside the frame and keeps its whole name as its text and tooltip.
         for (QLabel* name : {display()->sourceUnitName(), display()->targetUnitName()}) {
-            QVERIFY2(QFontMetrics(name->font()).horizontalAdvance(name->text()) < 61,
-                     qPrintable(name->text()));
+            QVERIFY(name->font().pixelSize() >= 9);
+            QCOMPARE(name->palette().color(QPalette::WindowText), skin::lcdInk());
+            QCOMPARE(name->toolTip(), name->text());
+            const QString shown = DisplayWindow::unitNameShown(name);
+            QVERIFY2(name->fontMetrics().horizontalAdvance(shown) <= 61 - 7, qPrintable(shown));
         }
+        QCOMPARE(DisplayWindow::unitNameShown(display()->targetUnitName()).right(1),
+                 QStringLiteral("…"));
+        QVERIFY(DisplayWindow::unitNameShown(display()->sourceUnitName())
+                    .startsWith(QStringLiteral("平方公里")));
     }
 
-    void aSecondOpeningDoesNotClearAgain() {
+    void anOpenConverterOpenedAgainKeepsItsRows() {
         openConverter();
         clickOn(page(), "长度换算");
         clickUnits({2, 18});
         pressKeys("2 5 M+");
         QVERIFY(!calc_->state().memory.empty());
-        clickOn(panel(), "关闭换算");
-        QVERIFY(panel()->isHidden());
-        openConverter();
-        QCOMPARE(panel()->currentPage(), int(SettingsWindow::ConversionPage));
+        calc_->enterConversionMode();  // 单位换算 while the converter is open
         QVERIFY(!calc_->state().memory.empty());
         QCOMPARE(rows(), QStringLiteral("25|米(m) -> 82.0209975|英尺(ft)"));
         QCOMPARE(place("换算后标签"), QRect(0, 0, 11 * 19, 26));
-        QCOMPARE(place("显示标签").top(), 72);
         QCOMPARE(calc_->session().mode(), DisplayMode::Converter);
+    }
+
+    void leavingGivesTheDisplayBackToTheCalculator_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("关闭换算") << QStringLiteral("关闭换算");
+        QTest::newRow("设置") << QStringLiteral("设置");
+        QTest::newRow("关于") << QStringLiteral("关于");
+        QTest::newRow("快捷方式页") << QStringLiteral("快捷方式页");
+    }
+    void leavingGivesTheDisplayBackToTheCalculator() {
+        QFETCH(QString, leave);
+        const QRect calculatorNumber = place("显示标签");
+        const QRect calculatorHint = place("提示标签");
+        openConverter();
+        clickOn(page(), "长度换算");
+        clickUnits({2, 18});
+        pressKeys("4 M+ 7 + 5 =");
+        if (leave == QStringLiteral("快捷方式页")) {
+            panel()->choosePage(SettingsWindow::ShortcutPage);
+        } else if (leave == QStringLiteral("关闭换算")) {
+            clickOn(panel(), "关闭换算");
+            QVERIFY(panel()->isHidden());
+        } else {
+            clickOn(keypad(), qPrintable(leave));
+        }
+        QCOMPARE(calc_->session().mode(), DisplayMode::Calculator);
+        QVERIFY(keypad()->decorationLine()->isHidden());
+        QCOMPARE(place("显示标签"), calculatorNumber);
+        QCOMPARE(place("提示标签"), calculatorHint);
+        QCOMPARE(place("符号标签"), QRect(0, 41, 33, 12));
+        QVERIFY(place("换算前标签").top() >= 53);
+        QVERIFY(place("换算后M").top() >= 53);
+        QCOMPARE(display()->height(), 53);
+        // The labels as the session holds them: the result, and the totals held.
+        QCOMPARE(shown(), QStringLiteral("12"));
+        QCOMPARE(display()->symbol()->text(), QStringLiteral(" ＝"));
+        QCOMPARE(display()->hint()->text(), QStringLiteral(" G=12 M=4"));
+        QCOMPARE(display()->mark(1)->isVisible(), false);
+        // The keys are the calculator's again.
+        pressKeys("+ 1 0 0 0 =");
+        QCOMPARE(shown(), QStringLiteral("1012"));
+        QVERIFY(display()->mark(1)->isVisible());
+        QCOMPARE(label("换算前标签"), QStringLiteral("12"));  // the converter's row stays
+
+        // Opening it again starts as the first opening does; the units stay chosen.
+        openConverter();
+        QCOMPARE(calc_->session().mode(), DisplayMode::Converter);
+        QVERIFY(calc_->state().memory.empty());
+        QVERIFY(calc_->state().grandTotal.empty());
+        QCOMPARE(rows(), QStringLiteral("1|米(m) -> 3.2808399|英尺(ft)"));
+        QCOMPARE(place("换算后标签").top(), 0);
+        QCOMPARE(place("显示标签").top(), 72);
+        QVERIFY(keypad()->decorationLine()->isVisible());
+    }
+
+    void noBareGrandTotalAfterPercentInTheConverter() {
+        openConverter();
+        pressKeys("2 / % =");
+        clickOn(panel(), "关闭换算");
+        QVERIFY(display()->hint()->text() != QStringLiteral(" G="));
+        QVERIFY(!display()->hint()->text().contains(QStringLiteral("G=")) ||
+                !calc_->state().grandTotal.empty());
+    }
+
+    void theHintAndTheCaptionExplainThePage() {
+        openConverter();
+        QVERIFY(page()->hint()->isVisible());
+        QCOMPARE(page()->hint()->text(), QStringLiteral("★ 源单位 · ☆ 目标单位 · 点击单位选择"));
+        QVERIFY(QFontMetrics(page()->hint()->font()).horizontalAdvance(page()->hint()->text()) <=
+                page()->hint()->width());
+        QCOMPARE(panel()->titleText(), QStringLiteral("    单位换算"));
+        clickOn(page(), "长度换算");
+        QCOMPARE(panel()->titleText(), QStringLiteral("    单位换算：长度换算"));
+        clickUnits({2, 18});
+        QVERIFY(page()->unitButton(252)->isHighlighted());
+        clickOn(page(), "面积换算");
+        QCOMPARE(panel()->titleText(), QStringLiteral("    单位换算：面积换算"));
+        // The old category's highlights go with its marks.
+        for (int tag = 251; tag <= 276; ++tag) QVERIFY(!page()->unitButton(tag)->isHighlighted());
+        // Before any unit the "after" row reads 0, as after cancelling a choice.
+        clickOn(panel(), "关闭换算");
+        openConverter();
+        QCOMPARE(panel()->titleText(), QStringLiteral("    单位换算：面积换算"));
     }
 
     void pageButtonsFlipBothLists() {
@@ -220,10 +310,12 @@ class ConverterWidgetTest : public CalculatorTest {
         QCOMPARE(page()->unitList()->currentIndex(), 0);
         QVERIFY(unit(2)->isVisible());
         // The buttons stand at their places, page button last.
-        QCOMPARE(unit(1)->geometry(), QRect(1, 1, 125, 18));
-        QCOMPARE(unit(13)->geometry(), QRect(1, 229, 125, 18));
-        QCOMPARE(control(page(), "翻单位换算下")->geometry(), QRect(1, 248, 125, 18));
-        QCOMPARE(page()->categoryButton(226)->geometry(), QRect(1, 229, 80, 18));
+        // The rows are 18 pixels apart, to leave a line for the hint above the lists.
+        QCOMPARE(unit(1)->geometry(), QRect(1, 1, 125, 17));
+        QCOMPARE(unit(13)->geometry(), QRect(1, 217, 125, 17));
+        QCOMPARE(control(page(), "翻单位换算下")->geometry(), QRect(1, 234, 125, 17));
+        QCOMPARE(page()->categoryButton(226)->geometry(), QRect(1, 217, 80, 17));
+        QVERIFY(page()->hint()->geometry().bottom() < page()->unitList()->geometry().top());
         // The lists fit the page, page buttons included.
         for (const char* name : {"翻度量衡下", "翻单位换算下"}) {
             QWidget* flip = control(page(), name);

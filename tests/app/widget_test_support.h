@@ -5,12 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -79,6 +81,11 @@ struct Sandbox {
     QString lockDirectory = dir.filePath(QStringLiteral("run"));
     // Never the user's own settings file.
     QString settingsPath = dir.filePath(QStringLiteral("config/cenke/cenke-calc.conf"));
+    // The desktop's opener of files and addresses (a test may set QDesktopServices' URL
+    // handlers, or replace it).
+    std::function<bool(const QUrl&)> openUrl = [](const QUrl& url) {
+        return QDesktopServices::openUrl(url);
+    };
 
     Calculator::Environment environment() {
         Calculator::Environment e;
@@ -93,6 +100,7 @@ struct Sandbox {
         e.windowManagerAvailable = [this] { return windowManagerAvailable; };
         e.settingsPath = settingsPath;
         e.tapeDirectory = tapeDirectory();
+        e.openUrl = [this](const QUrl& url) { return openUrl(url); };
         return e;
     }
 

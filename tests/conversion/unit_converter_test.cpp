@@ -146,7 +146,7 @@ TEST(UnitConverter, ClickSequencesMarkUnitsAndFillTheTwoRows) {
          "1",
          "米(m)",
          {252}},
-        // Another category removes the marks but not the rows, the pressed states or
+        // Another category removes the marks and the highlights but not the rows or
         // awaitingTarget: its first click marks a target without a source.
         {{"长度换算", "米(m)", "英尺(ft)", "面积换算"},
          "",
@@ -156,7 +156,8 @@ TEST(UnitConverter, ClickSequencesMarkUnitsAndFillTheTwoRows) {
          "米(m)",
          "3.2808399",
          "英尺(ft)",
-         {252, 268}},
+         {}},
+        {{"长度换算", "米(m)", "面积换算"}, "", "", true, "1", "米(m)", "1", "米(m)", {}},
         {{"长度换算", "米(m)", "面积换算", "市亩"},
          "",
          "☆  市亩  ☆",
@@ -307,6 +308,31 @@ TEST(UnitConverter, RefreshWithoutUnitsShowsZero) {
     page.press("7");
     EXPECT_EQ(page.converter.labels().before, "7");
     EXPECT_EQ(page.converter.labels().after, "0");
+}
+
+TEST(UnitConverter, TheMarkedPairStartsAgainAsAFreshUnitChoice) {
+    const struct {
+        std::vector<std::string> clicks;
+        std::string before, sourceName, after, targetName;
+    } cases[] = {
+        {{"长度换算", "米(m)", "英尺(ft)"}, "1", "米(m)", "3.2808399", "英尺(ft)"},
+        {{"长度换算", "米(m)"}, "1", "米(m)", "1", "米(m)"},
+        {{"长度换算"}, "", "", "0", ""},
+    };
+    for (const auto& c : cases) {
+        ConverterPage page;
+        for (const auto& click : c.clicks) page.click(click);
+        page.press("2");
+        page.press("5");
+        const auto buttons = page.pressedUnitTags();
+        page.converter.showMarkedPair();
+        const ConversionLabels& l = page.converter.labels();
+        EXPECT_EQ(l.before, c.before) << c.clicks.size();
+        EXPECT_EQ(l.sourceName, c.sourceName) << c.clicks.size();
+        EXPECT_EQ(l.after, c.after) << c.clicks.size();
+        EXPECT_EQ(l.targetName, c.targetName) << c.clicks.size();
+        EXPECT_EQ(page.pressedUnitTags(), buttons);
+    }
 }
 
 }  // namespace

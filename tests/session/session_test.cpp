@@ -132,6 +132,63 @@ TEST(Session, TheConverterClearsOnceAndTakesTheKeys) {
     EXPECT_EQ(session.labels().conversionBefore, "3");
 }
 
+TEST(Session, LeavingTheConverterGivesTheDisplayBackWithTheHeldTotals) {
+    const struct {
+        const char* inConverter;  // keys typed while the converter is open
+        const char* display;
+        const char* hint;
+    } cases[] = {
+        {"", "0.", ""},
+        {"2 5", "25", ""},
+        {"6 M+", "6", " M=6"},
+        {"7 + 5 =", "12", " G=12"},
+        {"3 M+ 4 + 1 =", "5", " G=5 M=3"},
+        // A percent result counted once leaves the grand total empty: no bare " G=".
+        {"2 / % =", "50", ""},
+    };
+    for (const auto& c : cases) {
+        Session session;
+        MessageLog log;
+        session.enterConverter();
+        pressAll(session, c.inConverter, log);
+        const LabelSet changed = session.leaveConverter();
+        EXPECT_EQ(session.mode(), DisplayMode::Calculator) << c.inConverter;
+        EXPECT_EQ(session.labels().display, c.display) << c.inConverter;
+        EXPECT_EQ(session.labels().hint, c.hint) << c.inConverter;
+        EXPECT_NE(session.labels().hint, " G=") << c.inConverter;
+        EXPECT_EQ(changed & ~(kDisplayLabel | kHintLabel), 0u) << c.inConverter;
+        EXPECT_EQ(session.leaveConverter(), 0u) << c.inConverter;  // already left
+        // Keys go to the calculator's display again.
+        EXPECT_EQ(pressAll(session, "CE 7", log), kDisplayLabel) << c.inConverter;
+        EXPECT_EQ(session.labels().display, "7") << c.inConverter;
+    }
+}
+
+TEST(Session, OpeningTheConverterAgainClearsAndStartsTheRowsFromTheMarks) {
+    Session session;
+    MessageLog log;
+    session.enterConverter();
+    session.selectCategory("长度换算", 201);
+    session.pickUnit(251, 276, 252);
+    session.pickUnit(251, 276, 268);
+    pressAll(session, "2 5", log);
+    session.leaveConverter();
+    EXPECT_EQ(session.labels().display, "25");  // the engine's entry, which keys go on with
+    pressAll(session, "CE 4 M+", log);
+    EXPECT_EQ(session.labels().hint, " M=4");
+
+    session.enterConverter();
+    EXPECT_EQ(session.mode(), DisplayMode::Converter);
+    EXPECT_TRUE(session.state().memory.empty());
+    EXPECT_EQ(session.labels().hint, "");
+    const Labels& l = session.labels();
+    EXPECT_EQ(l.conversionBefore, "1");
+    EXPECT_EQ(l.sourceUnitName, "米(m)");
+    EXPECT_EQ(l.conversionAfter, "3.2808399");
+    EXPECT_EQ(l.targetUnitName, "英尺(ft)");
+    EXPECT_EQ(session.converter().currentCategory(), "长度换算");
+}
+
 TEST(Session, ConvertsWhatIsTypedInTheBeforeRow) {
     Session session;
     MessageLog log;
