@@ -102,6 +102,9 @@ class Calculator : public QObject {
     // Ctrl+T, Ctrl+Insert and Shift+Insert, for a key that no shortcut slot took. True when the
     // key was one of them.
     bool handleUnboundKey(const QKeyEvent* event);
+    // The calculator key named by the character an unbound key types (typed_keys.h), on any
+    // layout and from either keyboard. True when the character named one.
+    bool runTypedCharacter(const QKeyEvent* event);
     TapeWindow* tapeWindow() const { return tapeWindow_.get(); }
     tape::TapeWriter* tapeWriter() const { return tapeWriter_.get(); }
 

@@ -132,7 +132,8 @@ void DisplayWindow::showUnitName(QLabel* label, const QString& name) {
 }
 
 void DisplayWindow::placeWidth(int newWidth) {
-    setGeometry(x() + width() - newWidth, y(), newWidth, height());
+    const int left = leftEdgeRule_ ? leftEdgeRule_(newWidth) : x() + width() - newWidth;
+    if (left != x() || newWidth != width()) setGeometry(left, y(), newWidth, height());
 }
 
 void DisplayWindow::refresh(StackVisibility visible, DisplayMode mode) {

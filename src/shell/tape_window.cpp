@@ -109,15 +109,18 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
             [this](const QPoint& at) { menu_->popup(view_->viewport()->mapToGlobal(at)); });
 }
 
-Rect TapeWindow::besideStack(const StackGeometry& stack) {
+Rect TapeWindow::besideStack(const StackGeometry& stack, Side preferred) {
     const int top = stack.display.top - kTitleHeight;
-    // A long number widens the display to the left, past the keypad: the tape keeps clear of it.
-    const int left = std::min({stack.keypad.left, stack.display.left, stack.title.left});
-    return {left - kSidePanelGap - kWidth, top, kWidth, stack.keypad.bottom() - top};
+    // A long number widens the display past the keypad: the tape keeps clear of it.
+    Rect column = unite(unite(stack.keypad, stack.display), stack.title);
+    if (stack.settingsShown) column = unite(column, stack.settings);
+    const SidePlace place = besideColumn(column, kWidth, kSidePanelGap, preferred, stack.screen);
+    return {place.left, top, kWidth, stack.keypad.bottom() - top};
 }
 
 void TapeWindow::placeBeside(const StackGeometry& stack) {
-    const Rect r = besideStack(stack);
+    const Side side = isVisible() && x() > stack.keypad.left ? Side::Right : Side::Left;
+    const Rect r = besideStack(stack, side);
     if (geometry() != QRect(r.left, r.top, r.width, r.height))
         setGeometry(r.left, r.top, r.width, r.height);
 }

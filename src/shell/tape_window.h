@@ -26,10 +26,11 @@ class TapeWindow : public SkinnedWindow {
 
     TapeWindow();
 
-    // Left of the stack, 2 pixels from the keypad (or from the display where a long number
-    // widens it), from the title strip's top to the keypad's foot: the side panel keeps the
-    // right side.
-    static Rect besideStack(const StackGeometry& stack);
+    // Beside the stack, 2 pixels from its widest window (and from an open side panel), from the
+    // title strip's top to the keypad's foot: on `preferred` (the left, which the side panel
+    // leaves free) where it fits on the screen, else where it overlaps the screen edge least.
+    static Rect besideStack(const StackGeometry& stack, Side preferred);
+    // A hidden tape opens on the left where it fits; a shown one keeps its side while it fits.
     void placeBeside(const StackGeometry& stack);
 
     // Replaces the lines with the newest kShownLines of `lines`.

@@ -52,7 +52,7 @@ TEST(StackGeometry, EveryLeaderBringsTheOthersAlong) {
 
     StackGeometry fromDisplay = k;
     fromDisplay.display = {100, 100, 261, 53};
-    const StackGeometry d = followDisplay(fromDisplay);
+    const StackGeometry d = followDisplay(fromDisplay, k.display.left - k.keypad.left);
     EXPECT_EQ(d.keypad, (Rect{129, 153, 232, 295}));
     EXPECT_EQ(d.title, (Rect{129, 83, 232, 17}));
     EXPECT_EQ(d.settings.left, 363);
