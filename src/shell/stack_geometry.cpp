@@ -11,6 +11,11 @@ int overhang(int left, int width, const Rect& screen) {
     return std::max(0, screen.left - left) + std::max(0, left + width - screen.right());
 }
 
+void placeSidePanelBeside(StackGeometry& s) {
+    s.settings = placeSidePanel(s);
+    s.settingsSide = sideOf(s.settings, s.keypad);
+}
+
 }  // namespace
 
 int displayLeft(const Rect& keypad, int width, const Rect& screen) {
@@ -37,12 +42,15 @@ SidePlace besideColumn(const Rect& column, int width, int gap, Side preferred,
 }
 
 Rect placeSidePanel(const StackGeometry& s) {
-    const Side current =
-        s.settingsShown && s.settings.left < s.keypad.left ? Side::Left : Side::Right;
+    const Side current = s.settingsShown ? s.settingsSide : Side::Right;
     const Rect column = unite(unite(s.keypad, s.display), s.title);
     const SidePlace place =
         besideColumn(column, s.settings.width, kSidePanelGap, current, s.screen);
     return {place.left, s.display.top - kTitleHeight, s.settings.width, s.settings.height};
+}
+
+Side sideOf(const Rect& beside, const Rect& keypad) {
+    return beside.left < keypad.left ? Side::Left : Side::Right;
 }
 
 StackGeometry followKeypad(StackGeometry s) {
@@ -52,7 +60,7 @@ StackGeometry followKeypad(StackGeometry s) {
     s.title.top = s.display.top - s.title.height;
     s.settings.width = kSidePanelWidth;
     s.settings.height = s.keypad.height + s.display.height + s.title.height;
-    s.settings = placeSidePanel(s);
+    placeSidePanelBeside(s);
     return s;
 }
 
@@ -61,7 +69,7 @@ StackGeometry followDisplay(StackGeometry s, int displayOffset) {
     s.keypad.top = s.display.top + kDisplayHeight;
     s.title.left = s.keypad.right() - s.title.width;
     s.title.top = s.display.top - s.title.height;
-    s.settings = placeSidePanel(s);
+    placeSidePanelBeside(s);
     return s;
 }
 
@@ -70,7 +78,7 @@ StackGeometry followTitle(StackGeometry s) {
     s.keypad.top = s.title.bottom() + s.display.height;
     s.display.left = displayLeft(s.keypad, s.display.width, s.screen);
     s.display.top = s.title.bottom();
-    s.settings = placeSidePanel(s);
+    placeSidePanelBeside(s);
     return s;
 }
 

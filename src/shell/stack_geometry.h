@@ -18,6 +18,7 @@ struct StackGeometry {
     Rect settings;
     Rect screen;  // the available area of the stack's screen; empty: no bounds known
     bool settingsShown = false;
+    Side settingsSide = Side::Right;  // where the shown panel stands
     bool operator==(const StackGeometry&) const = default;
 };
 
@@ -52,6 +53,8 @@ StackGeometry followTitle(StackGeometry s);
 
 // The side panel beside the stack: a shown panel keeps its side while it fits there, a hidden
 // one is placed for its next opening, on the right where it fits.
+// sideOf tells which side a placed panel stands on.
 Rect placeSidePanel(const StackGeometry& s);
+Side sideOf(const Rect& beside, const Rect& keypad);
 
 }  // namespace cenke

@@ -119,8 +119,8 @@ Rect TapeWindow::besideStack(const StackGeometry& stack, Side preferred) {
 }
 
 void TapeWindow::placeBeside(const StackGeometry& stack) {
-    const Side side = isVisible() && x() > stack.keypad.left ? Side::Right : Side::Left;
-    const Rect r = besideStack(stack, side);
+    const Rect r = besideStack(stack, isVisible() ? side_ : Side::Left);
+    side_ = sideOf(r, stack.keypad);
     if (geometry() != QRect(r.left, r.top, r.width, r.height))
         setGeometry(r.left, r.top, r.width, r.height);
 }

@@ -66,6 +66,7 @@ class TapeWindow : public SkinnedWindow {
     QPlainTextEdit* view_;
     QMenu* menu_;
     std::deque<tape::TapeLine> lines_;
+    Side side_ = Side::Left;  // where the shown tape stands
 };
 
 // A skinned question with 确定 and 取消; true when the user chose 确定.

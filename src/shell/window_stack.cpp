@@ -107,13 +107,15 @@ void WindowStack::attachSettings(SettingsWindow& settings) {
     // It moves only with the stack, by the follow rules.
     settings.setDraggable(false);
     place(settings, cenke::followKeypad(currentGeometry()).settings, true);
+    // Windows beside the panel (the tape) make room when it opens, closes or changes side.
+    settings.installEventFilter(this);
 }
 
 StackGeometry WindowStack::currentGeometry() const {
     const Rect settings = settings_ != nullptr ? rectOf(*settings_) : Rect{};
     const bool settingsShown = settings_ != nullptr && settings_->isVisible();
     return {rectOf(keypad_), rectOf(display_), rectOf(title_), settings, screenArea(),
-            settingsShown};
+            settingsShown, settingsSide_};
 }
 
 Rect WindowStack::screenArea() const {
@@ -129,7 +131,7 @@ void WindowStack::placeSidePanelForOpening() {
     if (settings_ == nullptr) return;
     StackGeometry g = currentGeometry();
     g.settingsShown = false;
-    place(*settings_, placeSidePanel(g), false);
+    placeSettings(placeSidePanel(g), false);
 }
 
 void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings) {
@@ -138,8 +140,13 @@ void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings) {
     place(display_, g.display, false);
     place(title_, g.title, false);
     place(keypad_, g.keypad, false);
-    if (settings_ != nullptr) place(*settings_, g.settings, sizeSettings);
+    if (settings_ != nullptr) placeSettings(g.settings, sizeSettings);
     emit arranged();
+}
+
+void WindowStack::placeSettings(const Rect& where, bool withSize) {
+    settingsSide_ = sideOf(where, rectOf(keypad_));
+    place(*settings_, where, withSize);
 }
 
 void WindowStack::followKeypad() {
@@ -265,7 +272,12 @@ void WindowStack::removeTrayIcon() {
 bool WindowStack::eventFilter(QObject* watched, QEvent* event) {
     // A display that widened to the right at the screen's left edge pushes the side panel on.
     if (watched == &display_ && event->type() == QEvent::Resize && settings_ != nullptr) {
-        place(*settings_, placeSidePanel(currentGeometry()), false);
+        placeSettings(placeSidePanel(currentGeometry()), false);
+        emit arranged();
+    }
+    if (watched == settings_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                                 event->type() == QEvent::Move)) {
+        emit arranged();
     }
     // Back from the taskbar: the title strip and the display come back with the keypad.
     if (watched == &keypad_ && event->type() == QEvent::WindowStateChange && minimisedToTaskbar_ &&

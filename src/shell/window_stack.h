@@ -77,6 +77,7 @@ class WindowStack : public QObject {
     void focusKeyCapture();
     void bringBack(QWidget& window);
     void applyGeometry(const StackGeometry& geometry, bool sizeSettings);
+    void placeSettings(const Rect& where, bool withSize);
 
     KeypadWindow& keypad_;
     DisplayWindow& display_;
@@ -85,7 +86,8 @@ class WindowStack : public QObject {
     Hooks hooks_;
     Leader leader_ = Leader::None;
     bool layoutInProgress_ = false;
-    int displayOffset_ = 0;  // the display's left edge right of the keypad's, as last placed
+    int displayOffset_ = 0;
+    Side settingsSide_ = Side::Right;  // of the side panel, as last placed  // the display's left edge right of the keypad's, as last placed
     bool minimisedToTaskbar_ = false;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;

@@ -105,7 +105,8 @@ class KeyboardPlacementWidgetTest : public CalculatorTest {
             {"% is ％", {key('2'), key('0'), key('0'), kShiftStar, key('5'), kShiftPercent},
              "10"},
             {"Esc is AC", {key('7'), kShiftPlus, key('2'), kEscape, key('3'), kReturn}, "3"},
-            {"Delete is CE", {key('5'), kShiftPlus, key('7'), kDelete, key('2'), kReturn}, "7"},
+            // CE starts the calculation afresh, keeping memory and grand total.
+            {"Delete is CE", {key('5'), kShiftPlus, key('7'), kDelete, key('2'), kReturn}, "2"},
             // The slot for Back Space runs; its character does not run the key a second time.
             {"a bound key runs once", {key('7'), key('8'), key('9'), kBackSpace}, "78"},
             {"Ctrl makes no character", {key('7'), kCtrlPlus, key('5')}, "75"},
@@ -121,6 +122,15 @@ class KeyboardPlacementWidgetTest : public CalculatorTest {
                 QCOMPARE(keypad()->focusWidget(), kbx());
             }
         }
+    }
+
+    void deleteKeepsTheMemoryAndEscClearsIt() {
+        pressKeys("9 M+");
+        QVERIFY(!calc_->state().memory.empty());
+        send(kbx(), kDelete);
+        QVERIFY(!calc_->state().memory.empty());
+        send(kbx(), kEscape);
+        QVERIFY(calc_->state().memory.empty());
     }
 
     void theMessageClosesFromTheKeyboard_data() {

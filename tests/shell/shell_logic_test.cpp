@@ -44,7 +44,8 @@ TEST(RoundRegion, AnOutlineAboveTheWindowRoundsOnlyTheLowerCorners) {
 
 TEST(StackGeometry, EveryLeaderBringsTheOthersAlong) {
     const StackGeometry moved{
-        {500, 400, 232, 295}, {0, 0, 261, 53}, {0, 0, 232, 17}, {0, 0, 232, 365}};
+        {500, 400, 232, 295}, {0, 0, 261, 53}, {0, 0, 232, 17}, {0, 0, 232, 365}, {}, false,
+        Side::Right};
     const StackGeometry k = followKeypad(moved);
     EXPECT_EQ(k.display, (Rect{471, 347, 261, 53}));
     EXPECT_EQ(k.title, (Rect{500, 330, 232, 17}));

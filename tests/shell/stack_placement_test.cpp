@@ -59,8 +59,9 @@ TEST(DisplayPlacement, EveryPlaceAndWidthKeepsTheRules) {
                     ASSERT_LE(left + width, keypad.right());
                 }
                 // Where flush right fits, the display stays flush right.
-                if (inside(keypad.right() - width, width, screen))
+                if (inside(keypad.right() - width, width, screen)) {
                     ASSERT_EQ(left, keypad.right() - width);
+                }
             }
             // Narrowed again, it is back over the keypad.
             ASSERT_EQ(displayLeft(keypad, kKeypadWidth, screen), keypad.left);
@@ -84,7 +85,7 @@ TEST(SidePlacement, TheSideThatFitsElseTheLeastOverhang) {
         {kScreen, 234, 232, Side::Left, {Side::Left, 0}},      // just fits
         {kScreen, 233, 232, Side::Left, {Side::Right, 467}},   // one pixel short
         {kScaledScreen, 200, 232, Side::Left, {Side::Right, 434}},  // overhangs 26 against 34
-        {kScaledScreen, 204, 232, Side::Right, {Side::Left, -30}},  // 30 against 30: keeps its side
+        {kScaledScreen, 204, 232, Side::Right, {Side::Right, 438}},  // 30 against 30: keeps its side
         {kScaledScreen, 204, 232, Side::Left, {Side::Left, -30}},
         {kSecondScreen, 1280, 232, Side::Left, {Side::Right, 1514}},
         {Rect{}, 0, 232, Side::Left, {Side::Left, -234}},
