@@ -38,8 +38,8 @@ AudioOutput* SoundPlayer::output() {
     }
     // Said once a run; the calculator goes on without its sounds.
     if (!output_) {
-        std::fputs(moduleFound ? "cenke-calc: key sounds are off for this run: no sound output\n"
-                               : "cenke-calc: key sounds are off for this run: the audio module "
+        std::fputs(moduleFound ? "cenke-calc: key sounds cannot be played: no sound output\n"
+                               : "cenke-calc: key sounds cannot be played: the audio module "
                                  "libcenke_audio.so is missing\n",
                    stderr);
     }

@@ -52,6 +52,8 @@ if [ "$PLACE_WM" = openbox ]; then
 fi
 
 cp "$exe" "$PLACE_WORK/cenke-calc-place"
+# The audio module beside the copy, as beside the program.
+cp "$(dirname "$exe")/libcenke_audio.so" "$PLACE_WORK/"
 exe="$PLACE_WORK/cenke-calc-place"
 
 windows_of() {  # pid: "id width height x y" lines
@@ -154,7 +156,7 @@ expect_same 8 KP_Subtract 3 Return -- 8 minus 3 Return
 expect_same 9 KP_Divide 4 KP_Enter -- 9 slash 4 Return
 expect_same 4 KP_Add 4 equal -- 4 KP_Add 4 Return
 expect_same 2 0 0 shift+8 5 shift+5 -- 2 0 0 KP_Multiply 5 ctrl+b
-expect_same 5 KP_Add 7 Delete 2 Return -- 5 KP_Add 2 Return
+expect_same 5 KP_Add 7 Delete 2 Return -- 2 Return  # CE starts the calculation afresh
 expect_same 7 Escape -- 7 Num_Lock
 keys Num_Lock 2 3 Return
 number_picture twenty_three
@@ -217,5 +219,23 @@ for edge in 0 $((screen_w - 232)); do
   focus_keypad
   [ -z "$(window 232 365)" ] || fail "the tape or the side panel did not close"
 done
+
+# 5. Quiet: nothing on standard error with the sounds off; switched on (the keypad's switch)
+# where no sound server runs, one line of the program's own at most; the caption strip's close
+# button still ends the program at once.
+[ -s "$PLACE_WORK/calc.log" ] && fail "the program wrote to standard error with sounds off"
+read_stack
+xdotool mousemove $((keypad_x + 106)) $((keypad_y + 17)) click 1
+sleep 0.5
+focus_keypad
+keys 7 KP_Add 5 Return Escape
+xdotool mousemove $((title_x + 222)) $((title_y + 8)) click 1
+for _ in $(seq 1 30); do kill -0 "$calc" 2> /dev/null || break; sleep 0.1; done
+kill -0 "$calc" 2> /dev/null && fail "the close button did not end the program within 3 s"
+calc=""
+[ "$(wc -l < "$PLACE_WORK/calc.log")" -le 1 ] || fail "more than one line on standard error"
+if [ -s "$PLACE_WORK/calc.log" ]; then
+  grep -q "^cenke-calc: " "$PLACE_WORK/calc.log" || fail "a line on standard error not our own"
+fi
 
 echo "placement test ($PLACE_WM): typed keys, message keys, display, tape and panel on the screen"
