@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "screen_fit.h"
 #include "skin.h"
 #include "skin_button.h"
 #include "skinned_window.h"
-#include "screen_fit.h"
 
 namespace cenke {
 
@@ -84,7 +84,8 @@ int MessageDialog::exec() {
     QScreen* screen = anchor.isEmpty() ? nullptr : QGuiApplication::screenAt(anchor.center());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     const Rect area = screen != nullptr ? rectOf(screen->availableGeometry()) : Rect{};
-    const Rect place = centredOver(anchor.isEmpty() ? area : rectOf(anchor), width(), height(), area);
+    const Rect place =
+        centredOver(anchor.isEmpty() ? area : rectOf(anchor), width(), height(), area);
     move(place.left, place.top);
 
     QPointer<QWidget> before = QApplication::activeWindow();

@@ -29,8 +29,7 @@ int displayLeft(const Rect& keypad, int width, const Rect& screen) {
     return std::clamp(left, low, high);
 }
 
-SidePlace besideColumn(const Rect& column, int width, int gap, Side preferred,
-                       const Rect& screen) {
+SidePlace besideColumn(const Rect& column, int width, int gap, Side preferred, const Rect& screen) {
     const SidePlace left{Side::Left, column.left - gap - width};
     const SidePlace right{Side::Right, column.right() + gap};
     if (!hasArea(screen)) return preferred == Side::Left ? left : right;
@@ -51,6 +50,16 @@ Rect placeSidePanel(const StackGeometry& s) {
 
 Side sideOf(const Rect& beside, const Rect& keypad) {
     return beside.left < keypad.left ? Side::Left : Side::Right;
+}
+
+Rect placeBesideStack(const StackGeometry& s, int width, Side preferred) {
+    const int top = s.display.top - kTitleHeight;
+    const Rect stack = unite(unite(s.keypad, s.display), s.title);
+    const Rect column = s.settingsShown ? unite(stack, s.settings) : stack;
+    SidePlace place = besideColumn(column, width, kSidePanelGap, preferred, s.screen);
+    if (hasArea(s.screen) && overhang(place.left, width, s.screen) >= width)
+        place = besideColumn(stack, width, kSidePanelGap, preferred, s.screen);
+    return {place.left, top, width, s.keypad.bottom() - top};
 }
 
 StackGeometry followKeypad(StackGeometry s) {

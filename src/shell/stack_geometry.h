@@ -57,4 +57,10 @@ StackGeometry followTitle(StackGeometry s);
 Rect placeSidePanel(const StackGeometry& s);
 Side sideOf(const Rect& beside, const Rect& keypad);
 
+// A window `width` wide beside the stack and clear of a shown side panel, from the title
+// strip's top to the keypad's foot (the paper tape), by besideColumn. Where that would put it
+// wholly off the screen (a small screen with the panel open) it stands beside the stack alone,
+// over the panel, so that it stays in reach.
+Rect placeBesideStack(const StackGeometry& s, int width, Side preferred);
+
 }  // namespace cenke

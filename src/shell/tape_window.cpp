@@ -110,12 +110,7 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
 }
 
 Rect TapeWindow::besideStack(const StackGeometry& stack, Side preferred) {
-    const int top = stack.display.top - kTitleHeight;
-    // A long number widens the display past the keypad: the tape keeps clear of it.
-    Rect column = unite(unite(stack.keypad, stack.display), stack.title);
-    if (stack.settingsShown) column = unite(column, stack.settings);
-    const SidePlace place = besideColumn(column, kWidth, kSidePanelGap, preferred, stack.screen);
-    return {place.left, top, kWidth, stack.keypad.bottom() - top};
+    return placeBesideStack(stack, kWidth, preferred);
 }
 
 void TapeWindow::placeBeside(const StackGeometry& stack) {

@@ -28,7 +28,8 @@ class TapeWindow : public SkinnedWindow {
 
     // Beside the stack, 2 pixels from its widest window (and from an open side panel), from the
     // title strip's top to the keypad's foot: on `preferred` (the left, which the side panel
-    // leaves free) where it fits on the screen, else where it overlaps the screen edge least.
+    // leaves free) where it fits on the screen, else where it overlaps the screen edge least
+    // (placeBesideStack).
     static Rect besideStack(const StackGeometry& stack, Side preferred);
     // A hidden tape opens on the left where it fits; a shown one keeps its side while it fits.
     void placeBeside(const StackGeometry& stack);

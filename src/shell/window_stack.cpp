@@ -114,8 +114,8 @@ void WindowStack::attachSettings(SettingsWindow& settings) {
 StackGeometry WindowStack::currentGeometry() const {
     const Rect settings = settings_ != nullptr ? rectOf(*settings_) : Rect{};
     const bool settingsShown = settings_ != nullptr && settings_->isVisible();
-    return {rectOf(keypad_), rectOf(display_), rectOf(title_), settings, screenArea(),
-            settingsShown, settingsSide_};
+    return {rectOf(keypad_), rectOf(display_), rectOf(title_), settings,
+            screenArea(),    settingsShown,    settingsSide_};
 }
 
 Rect WindowStack::screenArea() const {

@@ -87,7 +87,8 @@ class WindowStack : public QObject {
     Leader leader_ = Leader::None;
     bool layoutInProgress_ = false;
     int displayOffset_ = 0;
-    Side settingsSide_ = Side::Right;  // of the side panel, as last placed  // the display's left edge right of the keypad's, as last placed
+    Side settingsSide_ = Side::Right;  // of the side panel, as last placed  // the display's left
+                                       // edge right of the keypad's, as last placed
     bool minimisedToTaskbar_ = false;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;

@@ -59,7 +59,8 @@ std::string shownShortcutText(std::string_view stored) {
     const std::size_t nameStart = join == std::string_view::npos ? 0 : join + kJoin.size();
     const std::string_view name = stored.substr(nameStart);
     for (const auto& [keypadName, shown] : kKeypadKeyNames) {
-        if (name == keypadName) return std::string(stored.substr(0, nameStart)) + std::string(shown);
+        if (name == keypadName)
+            return std::string(stored.substr(0, nameStart)) + std::string(shown);
     }
     return std::string(stored);
 }

@@ -43,10 +43,11 @@ inline constexpr auto kKeyNameTable = std::to_array<KeyName>({
 
 // The names above that stand for a key of the numeric keypad, and how the shortcut page shows
 // them, so that "+" is not taken for the main keyboard's "=" key with Shift.
-inline constexpr auto kKeypadKeyNames = std::to_array<std::pair<std::string_view, std::string_view>>({
-    {"+", "小键盘＋"},
-    {"*", "小键盘＊"},
-});
+inline constexpr auto kKeypadKeyNames =
+    std::to_array<std::pair<std::string_view, std::string_view>>({
+        {"+", "小键盘＋"},
+        {"*", "小键盘＊"},
+    });
 
 // A stored shortcut text as the shortcut page shows it: the key name of a numeric-keypad key
 // says so ("Ctrl＋+" shows "Ctrl＋小键盘＋"); every other text shows as it is stored.

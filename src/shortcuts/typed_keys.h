@@ -15,27 +15,13 @@ struct TypedKey {
 };
 
 inline constexpr auto kTypedKeys = std::to_array<TypedKey>({
-    {"0", "0"},
-    {"1", "1"},
-    {"2", "2"},
-    {"3", "3"},
-    {"4", "4"},
-    {"5", "5"},
-    {"6", "6"},
-    {"7", "7"},
-    {"8", "8"},
-    {"9", "9"},
-    {".", "."},
-    {"+", "＋"},
-    {"-", "－"},
-    {"*", "×"},
-    {"/", "÷"},
-    {"=", "＝"},
-    {"\r", "＝"},  // Return and the keypad's Enter
-    {"%", "％"},
-    {"\b", "→"},    // Back Space
-    {"\x1b", "AC"},  // Esc
-    {"\x7f", "CE"},  // Delete
+    {"0", "0"},     {"1", "1"},  {"2", "2"}, {"3", "3"},  {"4", "4"},   {"5", "5"},
+    {"6", "6"},     {"7", "7"},  {"8", "8"}, {"9", "9"},  {".", "."},   {"+", "＋"},
+    {"-", "－"},    {"*", "×"},  {"/", "÷"}, {"=", "＝"}, {"\r", "＝"},  // Return and the keypad's
+                                                                         // Enter
+    {"%", "％"},    {"\b", "→"},                                         // Back Space
+    {"\x1b", "AC"},                                                      // Esc
+    {"\x7f", "CE"},                                                      // Delete
 });
 
 // The calculator key that typing `character` runs; empty for any other text.

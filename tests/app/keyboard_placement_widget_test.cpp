@@ -102,8 +102,7 @@ class KeyboardPlacementWidgetTest : public CalculatorTest {
              {keypadDigit('9'), kKeypadSlash, keypadDigit('4'), kKeypadEnter},
              "2.25"},
             {"= is ＝", {key('4'), kShiftPlus, key('4'), kEquals}, "8"},
-            {"% is ％", {key('2'), key('0'), key('0'), kShiftStar, key('5'), kShiftPercent},
-             "10"},
+            {"% is ％", {key('2'), key('0'), key('0'), kShiftStar, key('5'), kShiftPercent}, "10"},
             {"Esc is AC", {key('7'), kShiftPlus, key('2'), kEscape, key('3'), kReturn}, "3"},
             // CE starts the calculation afresh, keeping memory and grand total.
             {"Delete is CE", {key('5'), kShiftPlus, key('7'), kDelete, key('2'), kReturn}, "2"},
@@ -116,9 +115,9 @@ class KeyboardPlacementWidgetTest : public CalculatorTest {
             for (const auto& c : cases) {
                 send(kbx(), kNumLock);
                 for (const Typed& t : c.keys) send(target, t);
-                QVERIFY2(shown() == QString::fromUtf8(c.display),
-                         qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.what),
-                                                                 shown())));
+                QVERIFY2(
+                    shown() == QString::fromUtf8(c.display),
+                    qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.what), shown())));
                 QCOMPARE(keypad()->focusWidget(), kbx());
             }
         }
@@ -138,8 +137,8 @@ class KeyboardPlacementWidgetTest : public CalculatorTest {
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("result");
         QTest::newRow("Return") << int(Qt::Key_Return) << 0 << MessageDialog::kClosedWithOk;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-                                      << MessageDialog::kClosedWithOk;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << MessageDialog::kClosedWithOk;
         QTest::newRow("Space") << int(Qt::Key_Space) << 0 << MessageDialog::kClosedWithOk;
         QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << MessageDialog::kClosedOtherwise;
     }
@@ -190,7 +189,8 @@ class KeyboardPlacementWidgetTest : public CalculatorTest {
         // Over the calculator and on the screen.
         QCOMPARE(shownAt.left(), keypad()->x());
         QVERIFY(screen().contains(shownAt));
-        QVERIFY(shownAt.top() >= calc_->title()->y() && shownAt.bottom() <= keypad()->geometry().bottom());
+        QVERIFY(shownAt.top() >= calc_->title()->y() &&
+                shownAt.bottom() <= keypad()->geometry().bottom());
         // The keys reach the calculator again.
         send(kbx(), kEscape);
         send(kbx(), key('7'));

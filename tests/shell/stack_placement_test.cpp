@@ -79,13 +79,17 @@ TEST(SidePlacement, TheSideThatFitsElseTheLeastOverhang) {
     } cases[] = {
         {kScreen, 500, 232, Side::Left, {Side::Left, 266}},
         {kScreen, 500, 232, Side::Right, {Side::Right, 734}},
-        {kScreen, 0, 522, Side::Left, {Side::Right, 524}},     // long number at the left edge
-        {kScreen, 10, 232, Side::Left, {Side::Right, 244}},    // tape near the left edge
-        {kScreen, 1048, 232, Side::Right, {Side::Left, 814}},  // panel at the right edge
-        {kScreen, 234, 232, Side::Left, {Side::Left, 0}},      // just fits
-        {kScreen, 233, 232, Side::Left, {Side::Right, 467}},   // one pixel short
+        {kScreen, 0, 522, Side::Left, {Side::Right, 524}},          // long number at the left edge
+        {kScreen, 10, 232, Side::Left, {Side::Right, 244}},         // tape near the left edge
+        {kScreen, 1048, 232, Side::Right, {Side::Left, 814}},       // panel at the right edge
+        {kScreen, 234, 232, Side::Left, {Side::Left, 0}},           // just fits
+        {kScreen, 233, 232, Side::Left, {Side::Right, 467}},        // one pixel short
         {kScaledScreen, 200, 232, Side::Left, {Side::Right, 434}},  // overhangs 26 against 34
-        {kScaledScreen, 204, 232, Side::Right, {Side::Right, 438}},  // 30 against 30: keeps its side
+        {kScaledScreen,
+         204,
+         232,
+         Side::Right,
+         {Side::Right, 438}},  // 30 against 30: keeps its side
         {kScaledScreen, 204, 232, Side::Left, {Side::Left, -30}},
         {kSecondScreen, 1280, 232, Side::Left, {Side::Right, 1514}},
         {Rect{}, 0, 232, Side::Left, {Side::Left, -234}},
@@ -128,6 +132,37 @@ TEST(SidePanelPlacement, OpensOnTheRightWhereItFitsAndKeepsItsSideWhileItFits) {
     EXPECT_EQ(edge.display.left, 0);
     EXPECT_EQ(edge.settings.left, 524);
     EXPECT_EQ(placeSidePanel(edge).left, 524);
+}
+
+TEST(TapePlacement, LeftWhereItFitsClearOfTheDisplayAndThePanel) {
+    const struct {
+        Rect screen;
+        int keypadLeft;
+        int displayWidth;
+        bool panelShown;
+        Side preferred;
+        int left;
+    } cases[] = {
+        {kScreen, 500, 232, false, Side::Left, 266},
+        {kScreen, 700, 522, false, Side::Left, 176},        // a long number: beyond the display
+        {kScreen, 500, 522, false, Side::Left, 734},        // no room left of the display
+        {kScreen, 0, 522, false, Side::Left, 524},          // no room on the left
+        {kScreen, 0, 522, true, Side::Left, 758},           // beyond the panel on the right
+        {kScreen, 1048, 522, true, Side::Left, 290},        // panel on the left: beyond it
+        {kScreen, 400, 232, true, Side::Right, 868},        // a shown tape keeps its side
+        {kScaledScreen, 203, 232, false, Side::Left, 437},  // 29 over the edge against 31
+        {kScaledScreen, 0, 522, false, Side::Left, 524},
+        // Beyond the panel it would be wholly off the screen: beside the stack, over the panel.
+        {kScaledScreen, 0, 522, true, Side::Left, 524},
+    };
+    for (const auto& c : cases) {
+        StackGeometry s = stackAt(c.keypadLeft, c.displayWidth, c.screen);
+        s.settingsShown = c.panelShown;
+        const Rect tape = placeBesideStack(s, 232, c.preferred);
+        EXPECT_EQ(tape.left, c.left) << c.keypadLeft << " " << c.displayWidth;
+        EXPECT_EQ(tape.top, s.title.top);
+        EXPECT_EQ(tape.bottom(), s.keypad.bottom());
+    }
 }
 
 TEST(StackGeometry, DraggingTheDisplayKeepsItsPlaceOverTheKeypad) {

@@ -14,9 +14,9 @@ TEST(TypedKeys, EachCharacterNamesItsCalculatorKey) {
         std::string_view typed;
         std::string_view key;
     } cases[] = {
-        {"0", "0"},  {"7", "7"},   {".", "."},   {"+", "＋"},    {"-", "－"},    {"*", "×"},
-        {"/", "÷"},  {"=", "＝"},  {"\r", "＝"}, {"%", "％"},    {"\b", "→"},    {"\x1b", "AC"},
-        {"\x7f", "CE"},
+        {"0", "0"},  {"7", "7"},     {".", "."},     {"+", "＋"},  {"-", "－"},
+        {"*", "×"},  {"/", "÷"},     {"=", "＝"},    {"\r", "＝"}, {"%", "％"},
+        {"\b", "→"}, {"\x1b", "AC"}, {"\x7f", "CE"},
     };
     for (const auto& c : cases) {
         const auto key = typedKeyFor(c.typed);
