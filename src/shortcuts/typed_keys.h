@@ -14,14 +14,11 @@ struct TypedKey {
     std::string_view key;        // KeyText, or "AC" / "CE"
 };
 
+// Return and the keypad's Enter type "\r", Back Space "\b", Esc "\x1b" and Delete "\x7f".
 inline constexpr auto kTypedKeys = std::to_array<TypedKey>({
-    {"0", "0"},     {"1", "1"},  {"2", "2"}, {"3", "3"},  {"4", "4"},   {"5", "5"},
-    {"6", "6"},     {"7", "7"},  {"8", "8"}, {"9", "9"},  {".", "."},   {"+", "＋"},
-    {"-", "－"},    {"*", "×"},  {"/", "÷"}, {"=", "＝"}, {"\r", "＝"},  // Return and the keypad's
-                                                                         // Enter
-    {"%", "％"},    {"\b", "→"},                                         // Back Space
-    {"\x1b", "AC"},                                                      // Esc
-    {"\x7f", "CE"},                                                      // Delete
+    {"0", "0"}, {"1", "1"},  {"2", "2"},   {"3", "3"},  {"4", "4"},  {"5", "5"},     {"6", "6"},
+    {"7", "7"}, {"8", "8"},  {"9", "9"},   {".", "."},  {"+", "＋"}, {"-", "－"},    {"*", "×"},
+    {"/", "÷"}, {"=", "＝"}, {"\r", "＝"}, {"%", "％"}, {"\b", "→"}, {"\x1b", "AC"}, {"\x7f", "CE"},
 });
 
 // The calculator key that typing `character` runs; empty for any other text.
