@@ -106,7 +106,7 @@ void WindowStack::attachSettings(SettingsWindow& settings) {
     settings_ = &settings;
     // It moves only with the stack, by the follow rules.
     settings.setDraggable(false);
-    place(settings, cenke::followKeypad(currentGeometry()).settings, true);
+    placeSettings(cenke::followKeypad(currentGeometry()).settings, true);
     // Windows beside the panel (the tape) make room when it opens, closes or changes side.
     settings.installEventFilter(this);
 }
