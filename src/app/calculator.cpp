@@ -82,7 +82,9 @@ Calculator::Calculator(Environment environment)
       messages_(std::make_unique<DialogMessages>()),
       sounds_(std::make_unique<SoundPlayer>()) {}
 
-Calculator::~Calculator() = default;
+Calculator::~Calculator() {
+    MessageDialog::setAnchor({});
+}
 
 bool Calculator::start() {
     keypad_ = std::make_unique<KeypadWindow>();
@@ -101,6 +103,16 @@ bool Calculator::start() {
                            [this] { exitProgram(); }, environment_.notificationAreaAvailable,
                            environment_.windowManagerAvailable});
     stack_->createTrayIcon();
+    // Messages open over the calculator's visible windows.
+    MessageDialog::setAnchor([this] {
+        QRect shown;
+        for (const QWidget* w : {static_cast<const QWidget*>(title_.get()),
+                                 static_cast<const QWidget*>(display_.get()),
+                                 static_cast<const QWidget*>(keypad_.get())}) {
+            if (w->isVisible()) shown |= w->geometry();
+        }
+        return shown;
+    });
 
     stack_->setLayoutInProgress(true);
     placeWindows();
@@ -231,6 +243,7 @@ void Calculator::showSidePanelPage(int page) {
     playIfOn(KeySound::Window);
     settings();
     if (settings_->isHidden()) {
+        stack_->placeSidePanelForOpening();
         settings_->choosePage(page);
         settings_->setTitleText(SettingsWindow::titleFor(page));
         settings_->show();

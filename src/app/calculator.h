@@ -111,6 +111,9 @@ class Calculator : public QObject {
     bool handleUnboundKey(const QKeyEvent* event);
     // What a control of kDeskControls does, whether clicked or keyed.
     void runDeskAction(DeskAction action);
+    // The calculator key named by the character an unbound key types (typed_keys.h), on any
+    // layout and from either keyboard. True when the character named one.
+    bool runTypedCharacter(const QKeyEvent* event);
     TapeWindow* tapeWindow() const { return tapeWindow_.get(); }
     tape::TapeWriter* tapeWriter() const { return tapeWriter_.get(); }
 

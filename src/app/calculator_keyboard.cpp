@@ -11,6 +11,7 @@
 #include "settings_window.h"
 #include "tape_window.h"
 #include "title_window.h"
+#include "typed_keys.h"
 
 namespace cenke {
 
@@ -35,9 +36,12 @@ class KeyDispatchFilter final : public QObject {
         const keyboard::WindowsKeyPress press = keyboard::windowsKeyPress(
             key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
             key->modifiers().testFlag(Qt::KeypadModifier));
-        // Keys of their own (the tape, the clipboard) run only when no shortcut took the key.
-        if (!calculator_.dispatchShortcut(press.code, press.modifiers))
-            calculator_.handleUnboundKey(key);
+        // Keys of their own (the tape, the clipboard), then the character the key types, run
+        // only when no shortcut took the key.
+        if (!calculator_.dispatchShortcut(press.code, press.modifiers) &&
+            !calculator_.handleUnboundKey(key)) {
+            calculator_.runTypedCharacter(key);
+        }
         event->accept();
         return true;
     }
@@ -71,6 +75,17 @@ bool Calculator::dispatchShortcut(int keyCode, int modifiers) {
     }
     keypad_->focusKeyCapture();
     return !bound.empty();
+}
+
+bool Calculator::runTypedCharacter(const QKeyEvent* event) {
+    // Ctrl and Alt make a key a command, not a character; Shift is how some characters are typed.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QByteArray text = event->text().toUtf8();
+    const auto key = shortcuts::typedKeyFor(std::string_view(text.constData(), text.size()));
+    if (!key) return false;
+    pressButton(QString::fromUtf8(key->data(), static_cast<qsizetype>(key->size())));
+    return true;
 }
 
 }  // namespace cenke

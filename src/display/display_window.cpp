@@ -177,7 +177,8 @@ QString DisplayWindow::unitNameShown(const QLabel* label) {
 }
 
 void DisplayWindow::placeWidth(int newWidth) {
-    setGeometry(x() + width() - newWidth, y(), newWidth, height());
+    const int left = leftEdgeRule_ ? leftEdgeRule_(newWidth) : x() + width() - newWidth;
+    if (left != x() || newWidth != width()) setGeometry(left, y(), newWidth, height());
 }
 
 void DisplayWindow::refresh(StackVisibility visible, DisplayMode mode) {

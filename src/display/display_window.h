@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <array>
+#include <functional>
 
 #include "display_layout.h"
 #include "key_button.h"
@@ -35,9 +36,11 @@ class DisplayWindow : public SkinnedWindow {
 
     // Places the labels at their start-up places for the window's current width.
     void layoutControls();
-    // Fits the window to the number on show (keeping its right edge), shapes it and sets the
-    // group marks; in conversion mode fits it to the two conversion numbers instead.
+    // Fits the window to the number on show, shapes it and sets the group marks; in conversion
+    // mode fits it to the two conversion numbers instead. The left edge for a width comes from
+    // the stack's rule, or keeps the right edge where no rule is set.
     void refresh(StackVisibility visible, DisplayMode mode);
+    void setLeftEdgeRule(std::function<int(int width)> rule) { leftEdgeRule_ = std::move(rule); }
     // The converter's two rows in the visible rows ("after" on top), the calculator's labels
     // below them, out of view.
     void showConversionLayout();
@@ -63,6 +66,7 @@ class DisplayWindow : public SkinnedWindow {
     void refreshConversion(StackVisibility visible);
     void placeWidth(int width);
     void placeConversionLabelsBelow();
+    std::function<int(int width)> leftEdgeRule_;
 
     LcdLabel* number_;
     QLabel* symbol_;

@@ -1,9 +1,14 @@
 #include "message_dialog.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <QPointer>
+#include <QScreen>
 
+#include "screen_fit.h"
 #include "skin.h"
 #include "skin_button.h"
 #include "skinned_window.h"
@@ -11,6 +16,23 @@
 namespace cenke {
 
 namespace {
+
+std::function<QRect()>& anchorSource() {
+    static std::function<QRect()> source;
+    return source;
+}
+
+Rect rectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QRect anchorRect() {
+    QRect anchor;
+    if (anchorSource()) anchor = anchorSource()();
+    if (anchor.isEmpty() && QApplication::activeWindow() != nullptr)
+        anchor = QApplication::activeWindow()->frameGeometry();
+    return anchor;
+}
 
 int showDialog(const char* objectName, const QString& title, const QString& message) {
     MessageDialog dialog(QString::fromUtf8(objectName),
@@ -52,6 +74,48 @@ MessageDialog::MessageDialog(const QString& objectName, const QString& title,
         accept();
     });
     for (QLabel* label : {titleLabel, text}) skin::colourLabel(label, skin::text());
+    // The keyboard can answer too: the OK button takes the focus.
+    ok->setFocusPolicy(Qt::StrongFocus);
+    ok->setFocus();
+}
+
+void MessageDialog::setAnchor(std::function<QRect()> anchor) {
+    anchorSource() = std::move(anchor);
+}
+
+int MessageDialog::exec() {
+    const QRect anchor = anchorRect();
+    QScreen* screen = anchor.isEmpty() ? nullptr : QGuiApplication::screenAt(anchor.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const Rect area = screen != nullptr ? rectOf(screen->availableGeometry()) : Rect{};
+    const Rect place =
+        centredOver(anchor.isEmpty() ? area : rectOf(anchor), width(), height(), area);
+    move(place.left, place.top);
+
+    QPointer<QWidget> before = QApplication::activeWindow();
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    const int code = QDialog::exec();
+    if (before != nullptr && before->isVisible()) {
+        before->activateWindow();
+        if (focus != nullptr) focus->setFocus();
+    }
+    return code;
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+                button->click();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void MessageDialog::done(int code) {

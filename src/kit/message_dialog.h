@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -18,8 +20,18 @@ class MessageDialog : public QDialog {
     MessageDialog(const QString& objectName, const QString& title, const QString& message);
     int result() const { return result_; }
 
+    // Opens over the calculator and on the screen with the OK button focused; afterwards the
+    // keyboard goes back to the window that had it.
+    int exec() override;
+
+    // Where the calculator stands on the screen (empty while it is hidden); dialogs open over
+    // it. Without one they open over the active window or in the middle of the screen.
+    static void setAnchor(std::function<QRect()> anchor);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return, the keypad's Enter and Space press the focused button; Esc closes the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
     void done(int code) override;
 
   private:

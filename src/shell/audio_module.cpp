@@ -44,8 +44,21 @@ class QtAudioOutput final : public AudioOutput {
 
 }  // namespace cenke
 
+namespace {
+
+// The sound system's complaints while the output is looked for (no sound server, no device):
+// the program says it once, in its own words, instead.
+QtMessageHandler previousHandler = nullptr;
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && previousHandler != nullptr) previousHandler(type, context, message);
+}
+
+}  // namespace
+
 extern "C" Q_DECL_EXPORT cenke::AudioOutput* cenke_open_audio_output() {
+    previousHandler = qInstallMessageHandler(holdBack);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(previousHandler);
     if (device.isNull()) return nullptr;
     return new cenke::QtAudioOutput(device);
 }

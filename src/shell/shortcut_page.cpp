@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "qt_text.h"
+#include "key_names.h"
 #include "skin.h"
 
 namespace cenke {
@@ -21,25 +22,35 @@ int rowTop(int row) {
 }
 
 // A value control: the slot's shortcut text as a transparent label-button, drawn in the
-// warning colour while the combination meets another slot's in the dispatcher.
+// warning colour while the combination meets another slot's in the dispatcher. Its caption
+// is the stored text; it shows which keyboard a key of the numeric keypad is on.
 class ValueButton : public SkinButton {
   public:
     ValueButton(QWidget* parent, const QString& objectName, const QRect& geometry)
         : SkinButton(parent, objectName, geometry, QString(), 10) {}
     bool clashing = false;
 
+    void showText(const QString& stored) {
+        setText(stored);
+        const std::string shown = shortcuts::shownShortcutText(stored.toStdString());
+        shownText_ = QString::fromStdString(shown);
+        setAccessibleName(shownText_);
+        update();
+    }
+    const QString& shownText() const { return shownText_; }
+
   protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (!clashing || isDown() || underMouse()) {
-            SkinButton::paintEvent(event);
-            return;
-        }
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(ShortcutPage::clashText());
-        p.setFont(skin::captionFont(10, true));
-        p.drawText(rect(), Qt::AlignCenter, text());
+        const bool lit = isDown() || underMouse();
+        p.setPen(lit ? skin::highlightText() : clashing ? ShortcutPage::clashText() : skin::text());
+        p.setFont(font());
+        p.drawText(rect(), Qt::AlignCenter, shownText_);
     }
+
+  private:
+    QString shownText_;
 };
 
 }  // namespace
@@ -154,8 +165,8 @@ ShortcutPage::ShortcutPage() {
 
 void ShortcutPage::showTexts(const std::array<std::string, kSlotCount>& texts) {
     for (int row = 1; row <= kSlotCount; ++row) {
-        valueControl(row)->setText(
-            QString::fromStdString(texts[static_cast<std::size_t>(row - 1)]));
+        static_cast<ValueButton*>(valueControl(row))
+            ->showText(QString::fromStdString(texts[static_cast<std::size_t>(row - 1)]));
     }
 }
 
@@ -172,6 +183,10 @@ void ShortcutPage::showClashes(const std::array<shortcuts::SlotClashes, kSlotCou
 
 QString ShortcutPage::valueText(int row) const {
     return valueControl(row)->text();
+}
+
+QString ShortcutPage::shownValueText(int row) const {
+    return static_cast<const ValueButton*>(valueControl(row))->shownText();
 }
 
 void ShortcutPage::showListPage(int page) {

@@ -50,6 +50,8 @@ class ShortcutPage : public QWidget {
     void showTexts(const std::array<std::string, shortcuts::kSlotCount>& texts);
     void showClashes(const std::array<shortcuts::SlotClashes, shortcuts::kSlotCount>& clashes);
     QString valueText(int row) const;
+    // What the value control shows: the text, naming the numeric keypad's keys as such.
+    QString shownValueText(int row) const;
 
     // 0: the function keys are on show, 1: the digit keys.
     int listPage() const { return listPage_; }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <cstdio>
 
 #include "key_sounds.h"
 
@@ -23,15 +24,24 @@ QStringList SoundPlayer::moduleCandidates() {
 AudioOutput* SoundPlayer::output() {
     if (outputChecked_) return output_.get();
     outputChecked_ = true;
+    bool moduleFound = false;
     for (const QString& path : moduleCandidates()) {
         QLibrary module(path);
         // The module stays loaded for the rest of the run: its output is in use.
         module.setLoadHints(QLibrary::PreventUnloadHint);
         auto open = reinterpret_cast<OpenAudioOutput>(module.resolve(kOpenAudioOutputSymbol));
         if (open != nullptr) {
+            moduleFound = true;
             output_.reset(open());
             break;
         }
+    }
+    // Said once a run; the calculator goes on without its sounds.
+    if (!output_) {
+        std::fputs(moduleFound ? "cenke-calc: key sounds cannot be played: no sound output\n"
+                               : "cenke-calc: key sounds cannot be played: the audio module "
+                                 "libcenke_audio.so is missing\n",
+                   stderr);
     }
     return output_.get();
 }

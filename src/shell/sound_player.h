@@ -10,8 +10,9 @@
 namespace cenke {
 
 // Plays the key sounds from memory without waiting for them. The audio module is loaded at the
-// first sound, not at start-up; without it, or without an audio device, sounds are silently
-// skipped. A new sound cuts off the one still playing, as a key click should.
+// first sound, not at start-up; without it, or without an audio device, sounds are skipped
+// after one line on standard error. A new sound cuts off the one still playing, as a key click
+// should.
 class SoundPlayer : public QObject {
     Q_OBJECT
   public:

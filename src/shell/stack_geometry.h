@@ -1,16 +1,24 @@
 #pragma once
 
 #include "geometry.h"
+#include "screen_fit.h"
 
 namespace cenke {
 
+// Which side of the stack a window beside it stands on.
+enum class Side { Left, Right };
+
 // The calculator's column of windows: title strip on top, display below it, keypad at the
-// bottom, all right-aligned and touching, and the side panel 2 pixels to their right.
+// bottom, all touching, and the side panel 2 pixels beside them (on the right where it fits).
+// A display wider than the keypad covers the keypad's width and reaches out to one side.
 struct StackGeometry {
     Rect keypad;
     Rect display;
     Rect title;
     Rect settings;
+    Rect screen;  // the available area of the stack's screen; empty: no bounds known
+    bool settingsShown = false;
+    Side settingsSide = Side::Right;  // where the shown panel stands
     bool operator==(const StackGeometry&) const = default;
 };
 
@@ -19,10 +27,40 @@ inline constexpr int kSidePanelGap = 2;
 inline constexpr int kSidePanelWidth = 232;
 inline constexpr int kTitleHeight = 17;
 
+// Where the display's left edge goes for a display `width` pixels wide above `keypad`: flush
+// right with the keypad, unless that would leave the screen; then it widens to the side that
+// has room. It always stays joined to the keypad (covering its width, or within it).
+int displayLeft(const Rect& keypad, int width, const Rect& screen);
+
+// A window `width` wide beside `column` with `gap` pixels between: on `preferred` where it fits
+// on the screen, else on the other side where it fits there, else on the side where it overlaps
+// the screen edge least. Only the left edge and the side are chosen; the caller sets the rest.
+struct SidePlace {
+    Side side = Side::Right;
+    int left = 0;
+    bool operator==(const SidePlace&) const = default;
+};
+SidePlace besideColumn(const Rect& column, int width, int gap, Side preferred, const Rect& screen);
+
 // Where the other windows go when the keypad, the display or the title strip has moved.
-// Only followKeypad also sizes the side panel.
+// Following the keypad or the title strip places the display by displayLeft; following the
+// display keeps the keypad `displayOffset` pixels right of the display's left edge (the offset
+// the display was last placed at), so that the body moves as one. Only followKeypad also
+// sizes the side panel.
 StackGeometry followKeypad(StackGeometry s);
-StackGeometry followDisplay(StackGeometry s);
+StackGeometry followDisplay(StackGeometry s, int displayOffset);
 StackGeometry followTitle(StackGeometry s);
+
+// The side panel beside the stack: a shown panel keeps its side while it fits there, a hidden
+// one is placed for its next opening, on the right where it fits.
+// sideOf tells which side a placed panel stands on.
+Rect placeSidePanel(const StackGeometry& s);
+Side sideOf(const Rect& beside, const Rect& keypad);
+
+// A window `width` wide beside the stack and clear of a shown side panel, from the title
+// strip's top to the keypad's foot (the paper tape), by besideColumn. Where that would put it
+// wholly off the screen (a small screen with the panel open) it stands beside the stack alone,
+// over the panel, so that it stays in reach.
+Rect placeBesideStack(const StackGeometry& s, int width, Side preferred);
 
 }  // namespace cenke

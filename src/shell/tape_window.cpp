@@ -148,19 +148,21 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
     });
 }
 
-Rect TapeWindow::besideStack(const StackGeometry& stack, bool displayAlone) {
-    const int top = stack.display.top - kTitleHeight;
-    // A long number widens the display to the left, past the keypad: the tape keeps clear of it.
+Rect TapeWindow::besideStack(const StackGeometry& stack, Side preferred, bool displayAlone) {
+    if (!displayAlone) return placeBesideStack(stack, kWidth, preferred);
     // In compact view the keypad and the title strip are hidden but keep their places: only the
-    // display counts.
-    const int left = displayAlone
-                         ? stack.display.left
-                         : std::min({stack.keypad.left, stack.display.left, stack.title.left});
-    return {left - kSidePanelGap - kWidth, top, kWidth, stack.keypad.bottom() - top};
+    // display counts for the side, the tape keeps its full height.
+    StackGeometry shown = stack;
+    shown.keypad.left = shown.title.left = stack.display.left;
+    shown.keypad.width = shown.title.width = stack.display.width;
+    return placeBesideStack(shown, kWidth, preferred);
 }
 
 void TapeWindow::placeBeside(const WindowStack& stack) {
-    const Rect r = besideStack(stack.currentGeometry(), !stack.visibility().keypad);
+    const StackGeometry geometry = stack.currentGeometry();
+    const Rect r =
+        besideStack(geometry, isVisible() ? side_ : Side::Left, !stack.visibility().keypad);
+    side_ = sideOf(r, geometry.display);
     if (geometry() != QRect(r.left, r.top, r.width, r.height))
         setGeometry(r.left, r.top, r.width, r.height);
 }

@@ -31,10 +31,13 @@ class TapeWindow : public SkinnedWindow {
 
     TapeWindow();
 
-    // Left of the stack, 2 pixels from the keypad (or from the display where a long number
-    // widens it), from the title strip's top to the keypad's foot: the side panel keeps the
-    // right side. With the display alone (compact view) it keeps 2 pixels from the display.
-    static Rect besideStack(const StackGeometry& stack, bool displayAlone = false);
+    // Beside the stack, 2 pixels from its widest window (and from an open side panel), from the
+    // title strip's top to the keypad's foot: on `preferred` (the left, which the side panel
+    // leaves free) where it fits on the screen, else where it overlaps the screen edge least
+    // (placeBesideStack). With the display alone (compact view) it keeps 2 pixels from the
+    // display.
+    static Rect besideStack(const StackGeometry& stack, Side preferred, bool displayAlone = false);
+    // A hidden tape opens on the left where it fits; a shown one keeps its side while it fits.
     void placeBeside(const WindowStack& stack);
 
     // Replaces the lines with the newest kShownLines of `lines`.
@@ -80,6 +83,7 @@ class TapeWindow : public SkinnedWindow {
     QLabel* status_;
     QTimer* statusTimer_;
     std::deque<tape::TapeLine> lines_;
+    Side side_ = Side::Left;  // where the shown tape stands
 };
 
 // A skinned question with 确定 and 取消; true when the user chose 确定.

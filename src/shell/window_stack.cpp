@@ -1,8 +1,10 @@
 #include "window_stack.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWindowStateChangeEvent>
 
@@ -81,6 +83,14 @@ WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWind
         focusKeyCapture();
     });
     keypad_.installEventFilter(this);
+    display_.installEventFilter(this);
+    // The display widens and narrows with the number: joined to the keypad and on the screen.
+    display_.setLeftEdgeRule([this](int width) {
+        const Rect keypad = rectOf(keypad_);
+        const int left = displayLeft(keypad, width, screenArea());
+        displayOffset_ = left - keypad.left;
+        return left;
+    });
 }
 
 WindowStack::~WindowStack() {
@@ -98,20 +108,47 @@ void WindowStack::attachSettings(SettingsWindow& settings) {
     settings_ = &settings;
     // It moves only with the stack, by the follow rules.
     settings.setDraggable(false);
-    place(settings, cenke::followKeypad(currentGeometry()).settings, true);
+    placeSettings(cenke::followKeypad(currentGeometry()).settings, true);
+    // Windows beside the panel (the tape) make room when it opens, closes or changes side.
+    settings.installEventFilter(this);
 }
 
 StackGeometry WindowStack::currentGeometry() const {
     const Rect settings = settings_ != nullptr ? rectOf(*settings_) : Rect{};
-    return {rectOf(keypad_), rectOf(display_), rectOf(title_), settings};
+    const bool settingsShown = settings_ != nullptr && settings_->isVisible();
+    return {rectOf(keypad_), rectOf(display_), rectOf(title_), settings,
+            screenArea(),    settingsShown,    settingsSide_};
+}
+
+Rect WindowStack::screenArea() const {
+    const QRect body = keypad_.geometry();
+    QScreen* screen = QGuiApplication::screenAt(body.center());
+    if (screen == nullptr) screen = keypad_.screen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+void WindowStack::placeSidePanelForOpening() {
+    if (settings_ == nullptr) return;
+    StackGeometry g = currentGeometry();
+    g.settingsShown = false;
+    placeSettings(placeSidePanel(g), false);
 }
 
 void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings) {
+    // Recorded first: the display's own move event must find the stack already joined.
+    displayOffset_ = g.display.left - g.keypad.left;
     place(display_, g.display, false);
     place(title_, g.title, false);
     place(keypad_, g.keypad, false);
-    if (settings_ != nullptr) place(*settings_, g.settings, sizeSettings);
+    if (settings_ != nullptr) placeSettings(g.settings, sizeSettings);
     emit arranged();
+}
+
+void WindowStack::placeSettings(const Rect& where, bool withSize) {
+    settingsSide_ = sideOf(where, rectOf(keypad_));
+    place(*settings_, where, withSize);
 }
 
 void WindowStack::followKeypad() {
@@ -121,7 +158,7 @@ void WindowStack::followKeypad() {
 
 void WindowStack::followDisplay() {
     if (leader_ != Leader::Display || layoutInProgress_) return;
-    applyGeometry(cenke::followDisplay(currentGeometry()), false);
+    applyGeometry(cenke::followDisplay(currentGeometry(), displayOffset_), false);
 }
 
 void WindowStack::followTitle() {
@@ -235,6 +272,15 @@ void WindowStack::removeTrayIcon() {
 }
 
 bool WindowStack::eventFilter(QObject* watched, QEvent* event) {
+    // A display that widened to the right at the screen's left edge pushes the side panel on.
+    if (watched == &display_ && event->type() == QEvent::Resize && settings_ != nullptr) {
+        placeSettings(placeSidePanel(currentGeometry()), false);
+        emit arranged();
+    }
+    if (watched == settings_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                                 event->type() == QEvent::Move)) {
+        emit arranged();
+    }
     // Back from the taskbar: the title strip and the display come back with the keypad.
     if (watched == &keypad_ && event->type() == QEvent::WindowStateChange && minimisedToTaskbar_ &&
         !keypad_.isMinimized()) {

@@ -61,6 +61,10 @@ class WindowStack : public QObject {
     bool trayAvailable() const;
 
     StackGeometry currentGeometry() const;
+    // The available area of the screen the stack stands on.
+    Rect screenArea() const;
+    // Places the side panel for its opening: on the right where it fits.
+    void placeSidePanelForOpening();
 
   signals:
     // The stack has been placed anew: windows beside it (the paper tape) follow.
@@ -73,6 +77,7 @@ class WindowStack : public QObject {
     void focusKeyCapture();
     void bringBack(QWidget& window);
     void applyGeometry(const StackGeometry& geometry, bool sizeSettings);
+    void placeSettings(const Rect& where, bool withSize);
 
     KeypadWindow& keypad_;
     DisplayWindow& display_;
@@ -81,6 +86,9 @@ class WindowStack : public QObject {
     Hooks hooks_;
     Leader leader_ = Leader::None;
     bool layoutInProgress_ = false;
+    int displayOffset_ = 0;
+    Side settingsSide_ = Side::Right;  // of the side panel, as last placed  // the display's left
+                                       // edge right of the keypad's, as last placed
     bool minimisedToTaskbar_ = false;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;

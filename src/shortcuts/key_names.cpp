@@ -53,6 +53,18 @@ int keyCodeOfName(std::string_view name) {
     return firstGbkByte(name);
 }
 
+std::string shownShortcutText(std::string_view stored) {
+    static constexpr std::string_view kJoin = "＋";
+    const std::size_t join = stored.rfind(kJoin);
+    const std::size_t nameStart = join == std::string_view::npos ? 0 : join + kJoin.size();
+    const std::string_view name = stored.substr(nameStart);
+    for (const auto& [keypadName, shown] : kKeypadKeyNames) {
+        if (name == keypadName)
+            return std::string(stored.substr(0, nameStart)) + std::string(shown);
+    }
+    return std::string(stored);
+}
+
 int firstGbkByte(std::string_view utf8) {
     if (utf8.empty()) return 0;
     const auto lead = static_cast<unsigned char>(utf8.front());

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "key_codes.h"
 
@@ -99,6 +100,18 @@ inline constexpr auto kKeyNameTable = std::to_array<KeyName>({
     {vk::RightBracket, "]"},
     {vk::Apostrophe, "'"},
 });
+
+// The names above that stand for a key of the numeric keypad, and how the shortcut page shows
+// them, so that "+" is not taken for the main keyboard's "=" key with Shift.
+inline constexpr auto kKeypadKeyNames =
+    std::to_array<std::pair<std::string_view, std::string_view>>({
+        {"+", "小键盘＋"},
+        {"*", "小键盘＊"},
+    });
+
+// A stored shortcut text as the shortcut page shows it: the key name of a numeric-keypad key
+// says so ("Ctrl＋+" shows "Ctrl＋小键盘＋"); every other text shows as it is stored.
+std::string shownShortcutText(std::string_view stored);
 
 // The capture dialog's name array: 322 texts indexed by key code from 1 (index 0 unused),
 // holding the table's names at their codes and the empty text everywhere else.

@@ -128,7 +128,7 @@ expect_stored xiaoshudian sishewuru 5/4
 expect_stored xiaoshudian baoliuweishu 3
 
 # Fourth run: the capture dialog takes Ctrl+F5 for the backspace key (row 5 of the shortcut
-# page); once applied, Ctrl+F5 runs it and Back Space no longer does.
+# page); once applied, Ctrl+F5 runs it.
 start_calculator
 read -r settings_x settings_y <<< "$(windows_of "$calc" | awk '$2 == 232 && $3 == 365 {print $4, $5}')"
 [ -z "$settings_x" ] || fail "the side panel shows at start"
@@ -152,9 +152,11 @@ number_picture captured
 keys Num_Lock 7
 number_picture seven_again
 same_picture captured seven_again || fail "Ctrl+F5 did not run the backspace key"
+# Back Space keeps working through the character it types ("\b" runs →) once its shortcut has
+# gone to Ctrl+F5.
 keys 8 BackSpace
 number_picture backspace
-same_picture backspace seven_again && fail "Back Space still runs the backspace key"
+same_picture backspace seven_again || fail "Back Space no longer runs the backspace key"
 click_at $((title_x + 222)) $((title_y + 8))
 wait_for_end "the close button"
 expect_stored kuaijiejian tuiwei "Ctrl＋F5"

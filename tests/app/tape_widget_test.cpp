@@ -128,9 +128,13 @@ class TapeWidgetTest : public CalculatorTest {
         openTape();
         pressKeys("1234567890123 . 1234567");
         QTRY_VERIFY(calc_->display()->x() < keypad()->x());
-        QCOMPARE(tape()->x() + tape()->width() + 2, calc_->display()->x());
+        // On the 800-pixel screen the display widens to the screen's left edge: the tape keeps
+        // clear of it on the right, where it overhangs the screen least.
+        QCOMPARE(calc_->display()->x(), 0);
+        QCOMPARE(tape()->x(), calc_->display()->x() + calc_->display()->width() + 2);
+        // Narrowed again, the display is back over the keypad; the tape stays on its side.
         pressKeys("AC");
-        QTRY_COMPARE(tape()->x() + tape()->width() + 2, keypad()->x());
+        QTRY_COMPARE(tape()->x(), keypad()->x() + keypad()->width() + 2);
     }
 
     void tapeHidesAndReturnsWithTheStack() {

@@ -44,7 +44,8 @@ TEST(RoundRegion, AnOutlineAboveTheWindowRoundsOnlyTheLowerCorners) {
 
 TEST(StackGeometry, EveryLeaderBringsTheOthersAlong) {
     const StackGeometry moved{
-        {500, 400, 232, 295}, {0, 0, 261, 53}, {0, 0, 232, 17}, {0, 0, 232, 365}};
+        {500, 400, 232, 295}, {0, 0, 261, 53}, {0, 0, 232, 17}, {0, 0, 232, 365}, {}, false,
+        Side::Right};
     const StackGeometry k = followKeypad(moved);
     EXPECT_EQ(k.display, (Rect{471, 347, 261, 53}));
     EXPECT_EQ(k.title, (Rect{500, 330, 232, 17}));
@@ -52,7 +53,7 @@ TEST(StackGeometry, EveryLeaderBringsTheOthersAlong) {
 
     StackGeometry fromDisplay = k;
     fromDisplay.display = {100, 100, 261, 53};
-    const StackGeometry d = followDisplay(fromDisplay);
+    const StackGeometry d = followDisplay(fromDisplay, k.display.left - k.keypad.left);
     EXPECT_EQ(d.keypad, (Rect{129, 153, 232, 295}));
     EXPECT_EQ(d.title, (Rect{129, 83, 232, 17}));
     EXPECT_EQ(d.settings.left, 363);

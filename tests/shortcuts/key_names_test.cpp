@@ -76,5 +76,26 @@ TEST(FirstGbkByte, UnmappableOrBrokenTextCountsAsQuestionMark) {
     EXPECT_EQ(firstGbkByte("＋"), 0xA3);  // A3 AB
 }
 
+TEST(ShownShortcutText, NamesTheKeypadKeysAndLeavesEveryOtherText) {
+    const struct {
+        std::string_view stored;
+        std::string_view shown;
+    } cases[] = {
+        {"+", "小键盘＋"},
+        {"*", "小键盘＊"},
+        {"Ctrl＋+", "Ctrl＋小键盘＋"},
+        {"Ctrl＋Shift＋*", "Ctrl＋Shift＋小键盘＊"},
+        {"-", "-"},
+        {"/", "/"},
+        {"=", "="},
+        {"Enter", "Enter"},
+        {"无", "无"},
+        {"", ""},
+        {"Ctrl＋C", "Ctrl＋C"},
+        {"++", "++"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownShortcutText(c.stored), c.shown) << c.stored;
+}
+
 }  // namespace
 }  // namespace cenke::shortcuts
