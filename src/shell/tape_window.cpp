@@ -159,10 +159,10 @@ Rect TapeWindow::besideStack(const StackGeometry& stack, Side preferred, bool di
 }
 
 void TapeWindow::placeBeside(const WindowStack& stack) {
-    const StackGeometry geometry = stack.currentGeometry();
+    const StackGeometry places = stack.currentGeometry();
     const Rect r =
-        besideStack(geometry, isVisible() ? side_ : Side::Left, !stack.visibility().keypad);
-    side_ = sideOf(r, geometry.display);
+        besideStack(places, isVisible() ? side_ : Side::Left, !stack.visibility().keypad);
+    side_ = sideOf(r, places.display);
     if (geometry() != QRect(r.left, r.top, r.width, r.height))
         setGeometry(r.left, r.top, r.width, r.height);
 }
