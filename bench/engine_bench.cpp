@@ -23,7 +23,7 @@ std::vector<std::string> mixedKeys(std::size_t count) {
 void BM_PressKeyMixedStream(benchmark::State& state) {
     const std::vector<std::string> keys = mixedKeys(100000);
     cenke::CalcState s;
-    cenke::IgnoreMessages messages;
+    cenke::IgnoreErrors messages;
     std::size_t pressed = 0;
     for (auto _ : state) {
         for (const std::string& key : keys) {

@@ -27,19 +27,9 @@ namespace {
 
 using namespace cenke;
 
-constexpr std::array<const char*, 3> kRoundingModes = {"1", "2", "3"};
-constexpr std::array<const char*, 9> kDecimalSettings = {"1", "2", "3", "4", "5",
-                                                         "6", "7", "8", "9"};
-
-class Recorder final : public MessageSink {
+class Recorder final : public ErrorSink {
   public:
-    void showMessage(const EngineMessage& message) override {
-        if (message.title != kDivideByZeroTitle || message.text != kDivideByZeroText) {
-            bad = true;
-        }
-        refused = true;
-    }
-    bool bad = false;
+    void report(EngineError) override { refused = true; }
     bool refused = false;  // the latest key refused a division
 };
 
@@ -118,7 +108,7 @@ void checkDisplay(const Context& c, const std::string& previousEntry) {
     require(shown == s.displayText, c, "the key returned another text than displayText");
     if (shown.empty()) {
         // Backspace may empty the number being edited; nothing else shows an empty text.
-        require(s.entry.empty() && s.lastAction == action::kBackspace, c, "empty display");
+        require(s.entry.empty() && s.lastAction == LastAction::Backspace, c, "empty display");
         return;
     }
     if (isEasterEggText(shown)) {
@@ -136,8 +126,9 @@ void checkDisplay(const Context& c, const std::string& previousEntry) {
         if (c.key == "→") require(shown == s.accumulator, c, "backspace shows inf or nan");
     }
     if (isNegativeZero(shown)) {
-        require(shown == s.entry && isOneOf(s.lastAction, {action::kNumber, action::kBackspace}), c,
-                "negative zero shown outside a number being keyed");
+        require(shown == s.entry &&
+                    (s.lastAction == LastAction::Number || s.lastAction == LastAction::Backspace),
+                c, "negative zero shown outside a number being keyed");
     }
     if (isEntryKey(c.key) && s.entry != previousEntry) {
         require(s.entry.size() <= static_cast<std::size_t>(kMaxKeyedLength), c,
@@ -157,55 +148,40 @@ void checkLabels(const Context& c) {
     }
 }
 
+// An enum value within its listed values (a cast from a bad number would not be).
+template <typename E>
+bool isListed(E value) {
+    return static_cast<std::size_t>(value) < stateValueCount<E>();
+}
+
 void checkFields(const Context& c) {
     const CalcState& s = *c.state;
     const std::initializer_list<std::string_view> kOperators = {"0", "＋", "－", "×", "÷"};
-    // Operator keys, and what the step record keeps beside them: "%" for a recorded percent
-    // step, "％" for one that EX redid.
-    const std::initializer_list<std::string_view> kStepOperators = {"",  "0",  "＋", "－", "×",
-                                                                    "÷", "＝", "%",  "％"};
-    require(
-        isOneOf(s.lastAction, {action::kStart, action::kNumber, action::kOperator, action::kEquals,
-                               action::kPercent, action::kRoot, action::kFraction,
-                               action::kBackspace, action::kGrandTotalRecall, action::kMemoryRecall,
-                               action::kMemoryAdd, action::kMemorySubtract}),
-        c, "lastAction");
-    require(isOneOf(s.subAction,
-                    {"0", qualifier::kPercent, qualifier::kRootOfEntry, qualifier::kRootOfResult,
-                     qualifier::kFractionOfEntry, qualifier::kFractionAfterOperator,
-                     qualifier::kFractionAfterEquals, qualifier::kFractionAfterMemoryAdd,
-                     qualifier::kFractionAfterMemorySubtract, qualifier::kRecalledIntoEntry,
-                     qualifier::kRecalledAsResult}),
-            c, "subAction");
+    // Operator keys, and what the step record keeps beside them: "%" for a percent step,
+    // whether recorded or redone by EX.
+    const std::initializer_list<std::string_view> kStepOperators = {"",  "0", "＋", "－",
+                                                                    "×", "÷", "＝", "%"};
+    require(isListed(s.lastAction), c, "lastAction");
+    require(isListed(s.subAction), c, "subAction");
     require(static_cast<int>(s.pendingOp) >= 0 && static_cast<int>(s.pendingOp) <= 4, c,
             "pendingOp");
-    require(s.loadAccumulator == 0 || s.loadAccumulator == 1, c, "loadAccumulator");
     require(isOneOf(s.operatorSymbol, kOperators), c, "operatorSymbol");
     require(isOneOf(s.previousOperatorSymbol, kOperators), c, "previousOperatorSymbol");
     require(isOneOf(s.lastOperatorKey, kStepOperators), c, "lastOperatorKey");
-    require(isOneOf(s.constantMark, {"0", mark::kConstantArmed}), c, "constantMark");
-    require(s.operandFlag == 0 || s.operandFlag == 1, c, "operandFlag");
+    require(isListed(s.constantMark), c, "constantMark");
     require(isOneOf(s.numerator, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}), c, "numerator");
     require(isOneOf(s.savedOperatorSymbol, {"", "＋", "－", "×", "÷"}), c, "savedOperatorSymbol");
-    require(isOneOf(s.symbolHint,
-                    {"0", mark::kNumeratorShown, mark::kGrandTotalCleared, mark::kMemoryCleared}),
-            c, "symbolHint");
-    require(isOneOf(s.memoryMark, {"0", mark::kMemoryAdding, mark::kMemorySubtracting}), c,
-            "memoryMark");
-    require(isOneOf(s.decimalSetting, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}), c,
-            "decimalSetting");
-    require(isOneOf(s.roundingMode, {"1", "2", "3"}), c, "roundingMode");
-    require(s.rawCaptured == 0 || s.rawCaptured == 1, c, "rawCaptured");
-    require(isOneOf(s.percentMark, {mark::kStepNone, mark::kStepPercent, mark::kStepEquals}), c,
-            "percentMark");
-    require(isOneOf(s.stepMark,
-                    {mark::kStepNone, mark::kStepOperator, mark::kStepEquals, mark::kStepPercent}),
-            c, "stepMark");
+    require(isListed(s.symbolHint), c, "symbolHint");
+    require(isListed(s.memoryMark), c, "memoryMark");
+    require(isListed(s.decimalSetting), c, "decimalSetting");
+    require(isListed(s.roundingMode), c, "roundingMode");
+    require(isListed(s.percentMark), c, "percentMark");
+    require(isListed(s.stepMark), c, "stepMark");
     require(isOneOf(s.stepOperator, kStepOperators), c, "stepOperator");
     require(isOneOf(s.priorStepOperator, kStepOperators), c, "priorStepOperator");
-    require(s.exStep >= 0 && s.exStep <= 7, c, "exStep");
+    require(s.exStep >= ExStep::Idle && s.exStep <= ExStep::Percent, c, "exStep");
     require(isOneOf(s.exSavedOperator, kStepOperators), c, "exSavedOperator");
-    if (s.rawCaptured == 1) {
+    if (s.rawCaptured) {
         const auto point = s.rawResult.find('.');
         require(s.rawLength == static_cast<int>(s.rawResult.size()), c, "rawLength");
         require(s.rawPointPos == (point == std::string::npos ? -1 : static_cast<int>(point) + 1), c,
@@ -233,9 +209,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CalcState state;
     resetEngine(state);
     // The settings store loads both selectors after the reset, as at start.
-    state.roundingMode = kRoundingModes[data[0] % kRoundingModes.size()];
+    constexpr std::size_t kModes = stateValueCount<RoundingMode>();
+    state.roundingMode = static_cast<RoundingMode>(data[0] % kModes);
     state.decimalSetting =
-        kDecimalSettings[(data[0] / kRoundingModes.size()) % kDecimalSettings.size()];
+        static_cast<DecimalSetting>((data[0] / kModes) % stateValueCount<DecimalSetting>());
 
     Recorder messages;
     for (std::size_t i = 1; i < size; ++i) {
@@ -248,7 +225,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const KeyButtonResult result = runKeyButton(state, key, DisplayMode::Calculator, messages);
         const Context c{key, &state, &result};
         require(result.target == TextTarget::Display, c, "key did not reach the display");
-        require(!messages.bad, c, "a message other than the division refusal");
         if (messages.refused) {
             require(state.memory == previousMemory, c, "a refused division changed the memory");
             require(state.grandTotal == previousGrandTotal, c,

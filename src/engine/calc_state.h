@@ -29,37 +29,37 @@ struct CalcState {
     std::string entry;        // the number being keyed, as typed ("0.", "-12.5"); empty: none
     std::string accumulator;  // the running result and first operand; empty: none
     PendingOp pendingOp = PendingOp::None;  // the operation waiting for its second operand
-    int loadAccumulator = 1;  // 1: the next combine copies the entry instead of calculating
-    std::string operatorSymbol = "0";          // the current operation's key text, "0": none
-    std::string previousOperatorSymbol = "0";  // operatorSymbol before its latest change
-    std::string lastOperatorKey;               // the latest operator key; empty after equals
-    std::string constantMark{mark::kNone};     // mark::kConstantArmed: a constant calculation
-    std::string constantOperand = "0";         // the constant that equals then uses
-    std::string lastAction{action::kStart};    // what the last key did (action::)
-    std::string subAction{qualifier::kNone};   // its qualifier (qualifier::)
-    int operandFlag = 0;                  // 0 when the second operand counts as zero for the key
-    std::string fractionBase;             // v of the fraction numerator ÷ v on show after 1/x
-    std::string numerator = "1";          // the fraction key's numerator, "1".."9"
-    std::string savedOperatorSymbol;      // the operation 1/x interrupted, restored after it
-    std::string symbolHint{mark::kNone};  // one-shot mark for the symbol label (mark::)
-    std::string grandTotal;               // GT: the sum of equals and percent results; empty: none
-    std::string memory;                   // M; empty: none
-    std::string memoryMark{mark::kNone};  // which memory key is running (mark::)
-    std::string decimalSetting = "1";     // "1" F, "2".."8" 0-6 places, "9" Add2
-    std::string roundingMode = "1";       // "1" 5/4, "2" UP, "3" CUT
-    int rawCaptured = 0;                  // 1: rawResult holds the latest result before rounding
-    std::string rawResult;    // the latest result before rounding, re-rounded by the selectors
-    int rawPointPos = 1;      // where the point stands in rawResult
-    int rawLength = 1;        // rawResult's length
-    std::string roundedText;  // the rounding step's working text
-    std::string percentMark{mark::kStepNone};  // equals and percent bookkeeping for EX
-    std::string stepMark{mark::kStepNone};     // kind of the last recorded step (mark::kStep*)
-    std::string stepResult = "0.";             // the result of the last recorded step
-    std::string stepOperator = "0";            // its operator key, "＝" or "%"
-    std::string priorStepResult;               // the step before it, which EX goes back to
+    bool loadAccumulator = true;       // the next combine copies the entry instead of calculating
+    std::string operatorSymbol = "0";  // the current operation's key text, "0": none
+    std::string previousOperatorSymbol = "0";        // operatorSymbol before its latest change
+    std::string lastOperatorKey;                     // the latest operator key; empty after equals
+    ConstantMark constantMark = ConstantMark::None;  // Armed: a constant calculation
+    std::string constantOperand = "0";               // the constant that equals then uses
+    LastAction lastAction = LastAction::Start;       // what the last key did
+    SubAction subAction = SubAction::None;           // its qualifier
+    bool operandFlag = false;         // false when the second operand counts as zero for the key
+    std::string fractionBase;         // v of the fraction numerator ÷ v on show after 1/x
+    std::string numerator = "1";      // the fraction key's numerator, "1".."9"
+    std::string savedOperatorSymbol;  // the operation 1/x interrupted, restored after it
+    SymbolHint symbolHint = SymbolHint::None;  // one-shot mark for the symbol label
+    std::string grandTotal;  // GT: the sum of equals and percent results; empty: none
+    std::string memory;      // M; empty: none
+    MemoryMark memoryMark = MemoryMark::None;  // which memory key is running
+    DecimalSetting decimalSetting = DecimalSetting::Floating;
+    RoundingMode roundingMode = RoundingMode::HalfUp;
+    bool rawCaptured = false;  // rawResult holds the latest result before rounding
+    std::string rawResult;     // the latest result before rounding, re-rounded by the selectors
+    int rawPointPos = 1;       // where the point stands in rawResult
+    int rawLength = 1;         // rawResult's length
+    std::string roundedText;   // the rounding step's working text
+    StepKind percentMark = StepKind::None;  // equals and percent bookkeeping for EX
+    StepKind stepMark = StepKind::None;     // kind of the last recorded step
+    std::string stepResult = "0.";          // the result of the last recorded step
+    std::string stepOperator = "0";         // its operator key, "＝" or "%"
+    std::string priorStepResult;            // the step before it, which EX goes back to
     std::string priorStepOperator;
-    int exStep = 0;            // where EX stands in its undo/redo cycle, 0 idle
-    std::string exSavedEntry;  // what EX saved to redo the step
+    ExStep exStep = ExStep::Idle;  // where EX stands in its undo/redo cycle
+    std::string exSavedEntry;      // what EX saved to redo the step
     std::string exSavedAccumulator;
     std::string exSavedOperator;
 
@@ -67,43 +67,44 @@ struct CalcState {
 };
 
 // Calls `visit(name, value)` for every field, in declaration order; `value` is a
-// std::string or an int. Lets tools and tests show the state without a second field list.
+// std::string or an int. Lets tools and tests show the state without a second field list:
+// the marks and selectors as their texts, exStep and pendingOp as their numbers, flags as 0/1.
 template <typename Visitor>
 void forEachField(const CalcState& s, Visitor&& visit) {
     visit("displayText", s.displayText);
     visit("entry", s.entry);
     visit("accumulator", s.accumulator);
     visit("pendingOp", static_cast<int>(s.pendingOp));
-    visit("loadAccumulator", s.loadAccumulator);
+    visit("loadAccumulator", static_cast<int>(s.loadAccumulator));
     visit("operatorSymbol", s.operatorSymbol);
     visit("previousOperatorSymbol", s.previousOperatorSymbol);
     visit("lastOperatorKey", s.lastOperatorKey);
-    visit("constantMark", s.constantMark);
+    visit("constantMark", std::string(stateText(s.constantMark)));
     visit("constantOperand", s.constantOperand);
-    visit("lastAction", s.lastAction);
-    visit("subAction", s.subAction);
-    visit("operandFlag", s.operandFlag);
+    visit("lastAction", std::string(stateText(s.lastAction)));
+    visit("subAction", std::string(stateText(s.subAction)));
+    visit("operandFlag", static_cast<int>(s.operandFlag));
     visit("fractionBase", s.fractionBase);
     visit("numerator", s.numerator);
     visit("savedOperatorSymbol", s.savedOperatorSymbol);
-    visit("symbolHint", s.symbolHint);
+    visit("symbolHint", std::string(stateText(s.symbolHint)));
     visit("grandTotal", s.grandTotal);
     visit("memory", s.memory);
-    visit("memoryMark", s.memoryMark);
-    visit("decimalSetting", s.decimalSetting);
-    visit("roundingMode", s.roundingMode);
-    visit("rawCaptured", s.rawCaptured);
+    visit("memoryMark", std::string(stateText(s.memoryMark)));
+    visit("decimalSetting", std::string(stateText(s.decimalSetting)));
+    visit("roundingMode", std::string(stateText(s.roundingMode)));
+    visit("rawCaptured", static_cast<int>(s.rawCaptured));
     visit("rawResult", s.rawResult);
     visit("rawPointPos", s.rawPointPos);
     visit("rawLength", s.rawLength);
     visit("roundedText", s.roundedText);
-    visit("percentMark", s.percentMark);
-    visit("stepMark", s.stepMark);
+    visit("percentMark", std::string(stateText(s.percentMark)));
+    visit("stepMark", std::string(stateText(s.stepMark)));
     visit("stepResult", s.stepResult);
     visit("stepOperator", s.stepOperator);
     visit("priorStepResult", s.priorStepResult);
     visit("priorStepOperator", s.priorStepOperator);
-    visit("exStep", s.exStep);
+    visit("exStep", static_cast<int>(s.exStep));
     visit("exSavedEntry", s.exSavedEntry);
     visit("exSavedAccumulator", s.exSavedAccumulator);
     visit("exSavedOperator", s.exSavedOperator);

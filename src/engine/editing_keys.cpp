@@ -21,18 +21,18 @@ bool accumulatorToEntry(CalcState& s) {
     const bool signOnly = trim(s.accumulator);
     s.entry = s.accumulator;
     s.accumulator.clear();
-    s.loadAccumulator = 1;
+    s.loadAccumulator = true;
     return signOnly;
 }
 
 // Whether ＋/－ and → work on the keyed number (true) or on the running result (false).
 bool targetsEntry(const CalcState& s) {
-    const std::string& last = s.lastAction;
-    if (last == action::kNumber || last == action::kBackspace || last == action::kMemoryRecall ||
-        last == action::kGrandTotalRecall)
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Number || last == LastAction::Backspace ||
+        last == LastAction::MemoryRecall || last == LastAction::GrandTotalRecall)
         return true;
-    if (last == action::kRoot) return s.subAction == qualifier::kRootOfEntry;
-    if (last == action::kFraction) return s.subAction == qualifier::kFractionOfEntry;
+    if (last == LastAction::Root) return s.subAction == SubAction::RootOfEntry;
+    if (last == LastAction::Fraction) return s.subAction == SubAction::FractionOfEntry;
     return false;
 }
 
@@ -50,46 +50,47 @@ void backspace(CalcState& s) {
         clearEntry(s);
         return;
     }
-    const std::string last = s.lastAction;
+    const LastAction last = s.lastAction;
     bool signOnly = false;
-    if (last == action::kNumber) {
+    if (last == LastAction::Number) {
         signOnly = trim(s.entry);
-    } else if (last == action::kOperator || last == action::kEquals || last == action::kPercent) {
+    } else if (last == LastAction::Operator || last == LastAction::Equals ||
+               last == LastAction::Percent) {
         signOnly = accumulatorToEntry(s);
         s.pendingOp = PendingOp::None;
-    } else if (last == action::kRoot || last == action::kFraction) {
-        const std::string_view onEntry =
-            last == action::kRoot ? qualifier::kRootOfEntry : qualifier::kFractionOfEntry;
+    } else if (last == LastAction::Root || last == LastAction::Fraction) {
+        const SubAction onEntry =
+            last == LastAction::Root ? SubAction::RootOfEntry : SubAction::FractionOfEntry;
         if (s.subAction == onEntry) {
             signOnly = trim(s.entry);
         } else {
             signOnly = accumulatorToEntry(s);
             s.pendingOp = PendingOp::None;
         }
-        if (last == action::kFraction) s.fractionBase.clear();
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kBackspace) {
+        if (last == LastAction::Fraction) s.fractionBase.clear();
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::Backspace) {
         signOnly = trim(s.entry);
         if (!signOnly && s.entry.empty() && s.accumulator.empty()) {
-            s.loadAccumulator = 1;
-            s.lastAction = action::kStart;
+            s.loadAccumulator = true;
+            s.lastAction = LastAction::Start;
             s.displayText = "0.";
             return;
         }
         if (!signOnly && s.entry.empty()) {
             s.entry = s.accumulator;
-            s.lastAction = action::kOperator;
-            s.subAction = qualifier::kNone;
+            s.lastAction = LastAction::Operator;
+            s.subAction = SubAction::None;
             s.displayText = s.entry;
             return;
         }
-    } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
+    } else if (last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
         signOnly = accumulatorToEntry(s);
-    } else if (last == action::kMemoryRecall || last == action::kGrandTotalRecall) {
+    } else if (last == LastAction::MemoryRecall || last == LastAction::GrandTotalRecall) {
         signOnly = trim(s.entry);
-        s.subAction = qualifier::kNone;
+        s.subAction = SubAction::None;
     }
-    s.lastAction = action::kBackspace;
+    s.lastAction = LastAction::Backspace;
     s.displayText = signOnly ? "0." : s.entry;
 }
 

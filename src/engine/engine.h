@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calc_state.h"
-#include "messages.h"
+#include "engine_errors.h"
 
 namespace cenke {
 
@@ -19,8 +19,8 @@ std::string clearEntry(CalcState& s);
 
 // Runs the key named by `key` (a KeyText, compared byte for byte) and returns the text to
 // show. A text that is no key changes nothing and returns the empty text. A division by
-// zero is reported to `messages` before the operation goes on.
-std::string pressKey(CalcState& s, std::string_view key, MessageSink& messages);
+// zero is reported to `errors` before the operation goes on.
+std::string pressKey(CalcState& s, std::string_view key, ErrorSink& errors);
 
 // The keys that pressKey knows, in dispatch order.
 bool isKeyText(std::string_view key);
@@ -38,7 +38,7 @@ std::string numeratorCaption(const CalcState& s);
 
 // Building blocks shared by the calculating keys. combine returns false when it refused a
 // division (see ops::refuseDivisor).
-bool combine(CalcState& s, MessageSink& messages);
+bool combine(CalcState& s, ErrorSink& errors);
 void scaleAdd2(CalcState& s, std::string& value);
 void adoptOperator(CalcState& s, bool keepPreviousSymbol);
 

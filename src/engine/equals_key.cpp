@@ -11,33 +11,32 @@ namespace {
 // A refused division: back in the state after the "÷" key, nothing taken into the totals.
 void backToDivision(CalcState& s) {
     s.lastOperatorKey.clear();
-    s.lastAction = action::kOperator;
+    s.lastAction = LastAction::Operator;
     s.displayText = s.accumulator;
 }
 
 // With Add2, an amount keyed without a point is hundredths unless it is a factor or divisor.
 void add2ForEquals(CalcState& s) {
-    if (s.decimalSetting == "9" && keyedWithoutPoint(s.entry) &&
+    if (s.decimalSetting == DecimalSetting::Add2 && keyedWithoutPoint(s.entry) &&
         s.pendingOp != PendingOp::Multiply && s.pendingOp != PendingOp::Divide) {
         s.entry = toText(toNumber(s.entry) / 100);
     }
 }
 
 // Returns false when a refused division ends the key early.
-bool equalsAfterNumber(CalcState& s, MessageSink& messages) {
+bool equalsAfterNumber(CalcState& s, ErrorSink& errors) {
     s.lastOperatorKey.clear();
     const PendingOp constantOp = pendingOpFor(s.operatorSymbol);
-    if (s.constantMark == mark::kConstantArmed && constantOp != PendingOp::None &&
+    if (s.constantMark == ConstantMark::Armed && constantOp != PendingOp::None &&
         s.operatorSymbol == s.previousOperatorSymbol) {
-        s.loadAccumulator = 0;
+        s.loadAccumulator = false;
         s.accumulator = s.constantOperand;
         s.pendingOp = constantOp;
     }
-    s.operandFlag =
-        (s.entry == "0" || (s.entry == "0." && s.pendingOp == PendingOp::Divide)) ? 0 : 1;
+    s.operandFlag = !(s.entry == "0" || (s.entry == "0." && s.pendingOp == PendingOp::Divide));
     add2ForEquals(s);
-    const bool completed = combine(s, messages);
-    if (!completed || (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide)) {
+    const bool completed = combine(s, errors);
+    if (!completed || (!s.operandFlag && s.pendingOp == PendingOp::Divide)) {
         backToDivision(s);
         return false;
     }
@@ -45,14 +44,14 @@ bool equalsAfterNumber(CalcState& s, MessageSink& messages) {
 }
 
 // The operator key was the last key: the operation is applied to the running result itself.
-bool equalsAfterOperator(CalcState& s, MessageSink& messages) {
+bool equalsAfterOperator(CalcState& s, ErrorSink& errors) {
     const std::string keptEntry = s.entry;
-    applyOperatorToItself(s, messages);
-    if (s.operandFlag == 1) adoptOperator(s, false);
-    if (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide) {
+    applyOperatorToItself(s, errors);
+    if (s.operandFlag) adoptOperator(s, false);
+    if (!s.operandFlag && s.pendingOp == PendingOp::Divide) {
         s.entry = keptEntry;
         adoptOperator(s, false);
-        s.lastAction = action::kOperator;
+        s.lastAction = LastAction::Operator;
         s.displayText = s.accumulator;
         return false;
     }
@@ -61,57 +60,57 @@ bool equalsAfterOperator(CalcState& s, MessageSink& messages) {
 
 }  // namespace
 
-void equalsKey(CalcState& s, MessageSink& messages) {
-    const std::string last = s.lastAction;
-    if (last == action::kStart) {
+void equalsKey(CalcState& s, ErrorSink& errors) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Start) {
         s.displayText = "0.";
         return;
     }
     bool completed = true;
-    if (last == action::kNumber) {
-        if (!equalsAfterNumber(s, messages)) return;
-    } else if (last == action::kOperator) {
-        if (!equalsAfterOperator(s, messages)) return;
-    } else if (last == action::kEquals) {
+    if (last == LastAction::Number) {
+        if (!equalsAfterNumber(s, errors)) return;
+    } else if (last == LastAction::Operator) {
+        if (!equalsAfterOperator(s, errors)) return;
+    } else if (last == LastAction::Equals) {
         add2ForEquals(s);
-        completed = combine(s, messages);
-    } else if (last == action::kPercent) {
+        completed = combine(s, errors);
+    } else if (last == LastAction::Percent) {
         // The percent result stands. Marked so that the hint step does not add it to the
         // grand total a second time.
         s.pendingOp = PendingOp::None;
-        s.operandFlag = 0;
-        s.percentMark = mark::kStepPercent;
-        s.subAction = qualifier::kPercent;
+        s.operandFlag = false;
+        s.percentMark = StepKind::Percent;
+        s.subAction = SubAction::Percent;
         s.displayText = s.accumulator;
         return;
-    } else if (last == action::kRoot) {
-        if (s.subAction == qualifier::kRootOfEntry) {
-            completed = combine(s, messages);
+    } else if (last == LastAction::Root) {
+        if (s.subAction == SubAction::RootOfEntry) {
+            completed = combine(s, errors);
         } else {
             s.pendingOp = PendingOp::None;
         }
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kFraction) {
-        if (s.subAction == qualifier::kFractionOfEntry || s.subAction == qualifier::kRootOfEntry)
-            completed = combine(s, messages);
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::Fraction) {
+        if (s.subAction == SubAction::FractionOfEntry || s.subAction == SubAction::RootOfEntry)
+            completed = combine(s, errors);
         s.fractionBase.clear();
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kBackspace || last == action::kGrandTotalRecall) {
-        completed = combine(s, messages);
-    } else if (last == action::kMemoryRecall) {
-        completed = combine(s, messages);
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::Backspace || last == LastAction::GrandTotalRecall) {
+        completed = combine(s, errors);
+    } else if (last == LastAction::MemoryRecall) {
+        completed = combine(s, errors);
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
         s.pendingOp = PendingOp::None;
         s.entry = s.accumulator;
-        s.loadAccumulator = 1;
+        s.loadAccumulator = true;
     }
     if (!completed) {
         backToDivision(s);
         return;
     }
-    s.lastAction = action::kEquals;
-    s.rawCaptured = 0;
+    s.lastAction = LastAction::Equals;
+    s.rawCaptured = false;
     roundResult(s);
     s.displayText = s.accumulator;
 }

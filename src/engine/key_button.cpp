@@ -7,10 +7,10 @@ namespace cenke {
 
 namespace {
 
-std::string runEngine(CalcState& s, const KeyInfo& key, MessageSink& messages) {
+std::string runEngine(CalcState& s, const KeyInfo& key, ErrorSink& errors) {
     if (key.family == KeyFamily::AllClear) return allClear(s);
     if (key.family == KeyFamily::ClearEntry) return clearEntry(s);
-    return pressKey(s, key.text, messages);
+    return pressKey(s, key.text, errors);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ KeySound soundForKey(std::string_view key) {
 }
 
 KeyButtonResult runKeyButton(CalcState& s, std::string_view keyText, DisplayMode mode,
-                             MessageSink& messages) {
+                             ErrorSink& errors) {
     KeyButtonResult result;
     const KeyInfo* key = findKey(keyText);
     if (key == nullptr) {
@@ -33,7 +33,7 @@ KeyButtonResult runKeyButton(CalcState& s, std::string_view keyText, DisplayMode
         return result;
     }
     const bool converter = mode == DisplayMode::Converter;
-    result.text = runEngine(s, *key, messages);
+    result.text = runEngine(s, *key, errors);
     result.target = converter ? TextTarget::ConversionBefore : TextTarget::Display;
     if (key->recordsStep) recordStep(s);
     if (!converter) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "calc_state.h"
+#include "engine_errors.h"
 #include "key_table.h"
-#include "messages.h"
 
 namespace cenke {
 
@@ -39,6 +39,6 @@ KeySound soundForKey(std::string_view key);
 // clearEntry), the step record, and the label and caption texts, in the handler's order.
 // A text that is no button key changes nothing.
 KeyButtonResult runKeyButton(CalcState& s, std::string_view key, DisplayMode mode,
-                             MessageSink& messages);
+                             ErrorSink& errors);
 
 }  // namespace cenke

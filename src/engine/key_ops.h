@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calc_state.h"
-#include "messages.h"
+#include "engine_errors.h"
 
 namespace cenke::ops {
 
@@ -21,10 +21,10 @@ void recallMemory(CalcState& s);
 void stepBackOrForward(CalcState& s);
 void nextRoundingMode(CalcState& s);
 void nextDecimalSetting(CalcState& s);
-void operatorKey(CalcState& s, std::string_view key, MessageSink& messages);
-void equalsKey(CalcState& s, MessageSink& messages);
-void percentKey(CalcState& s, MessageSink& messages);
-void memoryKey(CalcState& s, bool add, MessageSink& messages);
+void operatorKey(CalcState& s, std::string_view key, ErrorSink& errors);
+void equalsKey(CalcState& s, ErrorSink& errors);
+void percentKey(CalcState& s, ErrorSink& errors);
+void memoryKey(CalcState& s, bool add, ErrorSink& errors);
 
 // The opening of the editing and recall keys: clears the step mark and the captured result, and
 // in the fresh state shows "0.". Returns true when the key has nothing more to do.
@@ -32,8 +32,8 @@ bool beginKeyAtRest(CalcState& s);
 
 // The keys "a op ＝" and "a op M＋": the waiting operation applied to the running result itself
 // (＋ keeps a, － negates it, × squares it, ÷ takes 1/a), with a as the new entry. A zero
-// reciprocal is refused through the standard box and sets operandFlag to 0.
-void applyOperatorToItself(CalcState& s, MessageSink& messages);
+// reciprocal is refused (EngineError::ReciprocalOfZero) and clears operandFlag.
+void applyOperatorToItself(CalcState& s, ErrorSink& errors);
 // No waiting operation and no running result: the next number starts a new calculation.
 void startAfresh(CalcState& s);
 
@@ -46,12 +46,9 @@ bool isEditable(std::string_view entry);
 // form ("1e+20") has no point either, but is no keyed amount.
 bool keyedWithoutPoint(std::string_view value);
 
-// Reports the refused division through the skinned dialog or the standard box.
-void reportDivideByZero(MessageSink& messages, DialogKind dialog);
-
 // A divisor in the zero band or no number at all, whatever its text ("0.00", "-0.0", "nan"):
 // reported, and left as the keyed "0." that every key already treats as a refused divisor, so
 // the key returns to the state after "÷" and no register takes the dividend.
-void refuseDivisor(CalcState& s, MessageSink& messages);
+void refuseDivisor(CalcState& s, ErrorSink& errors);
 
 }  // namespace cenke::ops

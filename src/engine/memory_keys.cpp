@@ -9,25 +9,24 @@ namespace {
 
 void mark(CalcState& s) {
     s.lastAction =
-        s.memoryMark == mark::kMemoryAdding ? action::kMemoryAdd : action::kMemorySubtract;
-    s.memoryMark = mark::kNone;
+        s.memoryMark == MemoryMark::Adding ? LastAction::MemoryAdd : LastAction::MemorySubtract;
+    s.memoryMark = MemoryMark::None;
 }
 
 // Back in the state after the "÷" key; the memory stays as it was.
 void refuseDivision(CalcState& s) {
     adoptOperator(s, false);
-    s.lastAction = action::kOperator;
-    s.memoryMark = mark::kNone;
+    s.lastAction = LastAction::Operator;
+    s.memoryMark = MemoryMark::None;
 }
 
 // Completes the waiting operation with the keyed operand, as equals does.
 // Returns true when the division was refused.
-bool complete(CalcState& s, bool withAdd2, MessageSink& messages) {
-    s.operandFlag =
-        (s.entry == "0." || (s.entry == "0" && s.pendingOp == PendingOp::Divide)) ? 0 : 1;
+bool complete(CalcState& s, bool withAdd2, ErrorSink& errors) {
+    s.operandFlag = !(s.entry == "0." || (s.entry == "0" && s.pendingOp == PendingOp::Divide));
     if (withAdd2) scaleAdd2(s, s.entry);
-    combine(s, messages);
-    if (s.operandFlag == 1) {
+    combine(s, errors);
+    if (s.operandFlag) {
         adoptOperator(s, false);
         mark(s);
     } else if (s.pendingOp == PendingOp::Divide) {
@@ -38,53 +37,53 @@ bool complete(CalcState& s, bool withAdd2, MessageSink& messages) {
 }
 
 // The keys a op M＋: the operation is applied to the running result itself.
-void applyOperatorToAccumulator(CalcState& s, MessageSink& messages) {
-    applyOperatorToItself(s, messages);
-    if (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide) {
+void applyOperatorToAccumulator(CalcState& s, ErrorSink& errors) {
+    applyOperatorToItself(s, errors);
+    if (!s.operandFlag && s.pendingOp == PendingOp::Divide) {
         refuseDivision(s);
         return;
     }
-    if (s.operandFlag == 1) adoptOperator(s, false);
+    if (s.operandFlag) adoptOperator(s, false);
     mark(s);
 }
 
-void settleForMemory(CalcState& s, MessageSink& messages) {
-    s.stepMark = mark::kStepNone;
-    s.rawCaptured = 0;
-    const std::string last = s.lastAction;
-    const std::string& sub = s.subAction;
-    if (last == action::kNumber || last == action::kBackspace ||
-        last == action::kGrandTotalRecall) {
-        complete(s, true, messages);
-    } else if (last == action::kMemoryRecall) {
-        if (!complete(s, true, messages)) s.subAction = qualifier::kNone;
-    } else if ((last == action::kRoot && sub == qualifier::kRootOfEntry) ||
-               (last == action::kFraction &&
-                (sub == qualifier::kFractionOfEntry || sub == qualifier::kRootOfEntry))) {
+void settleForMemory(CalcState& s, ErrorSink& errors) {
+    s.stepMark = StepKind::None;
+    s.rawCaptured = false;
+    const LastAction last = s.lastAction;
+    const SubAction sub = s.subAction;
+    if (last == LastAction::Number || last == LastAction::Backspace ||
+        last == LastAction::GrandTotalRecall) {
+        complete(s, true, errors);
+    } else if (last == LastAction::MemoryRecall) {
+        if (!complete(s, true, errors)) s.subAction = SubAction::None;
+    } else if ((last == LastAction::Root && sub == SubAction::RootOfEntry) ||
+               (last == LastAction::Fraction &&
+                (sub == SubAction::FractionOfEntry || sub == SubAction::RootOfEntry))) {
         // A fraction of a keyed root is a keyed operand too, as equals takes it.
-        complete(s, false, messages);
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kRoot || last == action::kFraction) {
+        complete(s, false, errors);
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::Root || last == LastAction::Fraction) {
         mark(s);
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kOperator) {
-        applyOperatorToAccumulator(s, messages);
-    } else if (last == action::kEquals || last == action::kPercent || last == action::kMemoryAdd ||
-               last == action::kMemorySubtract) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::Operator) {
+        applyOperatorToAccumulator(s, errors);
+    } else if (last == LastAction::Equals || last == LastAction::Percent ||
+               last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
         mark(s);
     }
 }
 
 }  // namespace
 
-void memoryKey(CalcState& s, bool add, MessageSink& messages) {
-    if (s.lastAction == action::kStart) {
+void memoryKey(CalcState& s, bool add, ErrorSink& errors) {
+    if (s.lastAction == LastAction::Start) {
         s.displayText = "0.";
         return;
     }
-    s.memoryMark = add ? mark::kMemoryAdding : mark::kMemorySubtracting;
-    settleForMemory(s, messages);
-    if (s.lastAction != action::kOperator) {
+    s.memoryMark = add ? MemoryMark::Adding : MemoryMark::Subtracting;
+    settleForMemory(s, errors);
+    if (s.lastAction != LastAction::Operator) {
         const double m = toNumber(s.memory);
         const double a = toNumber(s.accumulator);
         s.memory = toText(add ? m + a : m - a);

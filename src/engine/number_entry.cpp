@@ -10,45 +10,45 @@ namespace {
 // Clears what the previous key left so that this key starts a new number, or a new
 // calculation, as the previous key requires.
 void prepareForNumber(CalcState& s) {
-    const std::string& last = s.lastAction;
-    if (last == action::kOperator) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Operator) {
         s.entry.clear();
-        s.constantMark = mark::kNone;
-    } else if (last == action::kEquals) {
+        s.constantMark = ConstantMark::None;
+    } else if (last == LastAction::Equals) {
         if (s.operatorSymbol == s.previousOperatorSymbol) {
             s.constantOperand = s.accumulator;
-            s.constantMark = mark::kConstantArmed;
+            s.constantMark = ConstantMark::Armed;
         }
         startAfresh(s);
         s.entry.clear();
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kPercent || last == action::kMemoryAdd ||
-               last == action::kMemorySubtract) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::Percent || last == LastAction::MemoryAdd ||
+               last == LastAction::MemorySubtract) {
         startAfresh(s);
         s.entry.clear();
-    } else if (last == action::kRoot) {
-        if (s.subAction == qualifier::kRootOfResult) {
+    } else if (last == LastAction::Root) {
+        if (s.subAction == SubAction::RootOfResult) {
             startAfresh(s);
             s.entry.clear();
-        } else if (s.subAction == qualifier::kRootOfEntry) {
+        } else if (s.subAction == SubAction::RootOfEntry) {
             s.entry.clear();
         }
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kFraction) {
-        if (s.subAction == qualifier::kFractionOfEntry) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::Fraction) {
+        if (s.subAction == SubAction::FractionOfEntry) {
             s.entry.clear();
         } else {
             // The fraction key has already set the waiting operation aside.
-            s.loadAccumulator = 1;
+            s.loadAccumulator = true;
             s.accumulator.clear();
             s.entry.clear();
         }
         s.fractionBase.clear();
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kMemoryRecall) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::MemoryRecall) {
         s.entry.clear();
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kGrandTotalRecall) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::GrandTotalRecall) {
         s.entry.clear();
     }
 }
@@ -98,9 +98,9 @@ bool isEditable(std::string_view entry) {
 }
 
 void numberEntry(CalcState& s, std::string_view key) {
-    s.exStep = 0;
-    s.stepMark = mark::kStepNone;
-    s.rawCaptured = 0;
+    s.exStep = ExStep::Idle;
+    s.stepMark = StepKind::None;
+    s.rawCaptured = false;
     prepareForNumber(s);
     // A number that was not keyed (an exponent form, "inf", "nan", the author credit brought
     // back by 1/x or EX) takes no more digits: the key starts a new number.
@@ -118,7 +118,7 @@ void numberEntry(CalcState& s, std::string_view key) {
     // After the easter egg's second point only its own digits are taken.
     if (s.entry != build::kAuthorCredit && !isEditable(s.entry)) s.entry = before;
 
-    s.lastAction = action::kNumber;
+    s.lastAction = LastAction::Number;
     s.displayText = s.entry;
 }
 

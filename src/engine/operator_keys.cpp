@@ -9,9 +9,9 @@ namespace cenke {
 namespace ops {
 
 bool beginKeyAtRest(CalcState& s) {
-    s.stepMark = mark::kStepNone;
-    s.rawCaptured = 0;
-    if (s.lastAction != action::kStart) return false;
+    s.stepMark = StepKind::None;
+    s.rawCaptured = false;
+    if (s.lastAction != LastAction::Start) return false;
     s.displayText = "0.";
     return true;
 }
@@ -19,10 +19,10 @@ bool beginKeyAtRest(CalcState& s) {
 void startAfresh(CalcState& s) {
     s.pendingOp = PendingOp::None;
     s.accumulator.clear();
-    s.loadAccumulator = 1;
+    s.loadAccumulator = true;
 }
 
-void applyOperatorToItself(CalcState& s, MessageSink& messages) {
+void applyOperatorToItself(CalcState& s, ErrorSink& errors) {
     const double a = toNumber(s.accumulator);
     if (s.pendingOp != PendingOp::None) s.entry = s.accumulator;
     switch (s.pendingOp) {
@@ -37,11 +37,11 @@ void applyOperatorToItself(CalcState& s, MessageSink& messages) {
             break;
         case PendingOp::Divide:
             if (isRefusedDivisor(a)) {
-                s.operandFlag = 0;
-                reportDivideByZero(messages, DialogKind::Standard);
+                s.operandFlag = false;
+                errors.report(EngineError::ReciprocalOfZero);
             } else {
                 s.accumulator = toText(1 / a);
-                s.operandFlag = 1;
+                s.operandFlag = true;
             }
             break;
         default:
@@ -53,24 +53,20 @@ bool keyedWithoutPoint(std::string_view value) {
     return value.find_first_of(".eE") == std::string_view::npos;
 }
 
-void reportDivideByZero(MessageSink& messages, DialogKind dialog) {
-    messages.showMessage({kDivideByZeroTitle, kDivideByZeroText, dialog});
-}
-
-void refuseDivisor(CalcState& s, MessageSink& messages) {
+void refuseDivisor(CalcState& s, ErrorSink& errors) {
     s.entry = "0.";
-    s.operandFlag = 0;
-    reportDivideByZero(messages, DialogKind::Skinned);
+    s.operandFlag = false;
+    errors.report(EngineError::DivisionByZero);
 }
 
-void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
+void operatorKey(CalcState& s, std::string_view key, ErrorSink& errors) {
     s.lastOperatorKey = std::string(key);
-    const std::string last = s.lastAction;
-    if (last == action::kStart) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Start) {
         s.displayText = "0.";
         return;
     }
-    if (last == action::kOperator) {
+    if (last == LastAction::Operator) {
         // A second operator key only replaces the waiting operation.
         s.pendingOp = pendingOpFor(key);
         s.previousOperatorSymbol = s.operatorSymbol;
@@ -79,39 +75,39 @@ void operatorKey(CalcState& s, std::string_view key, MessageSink& messages) {
         s.displayText = s.accumulator;
         return;
     }
-    if (last == action::kNumber) {
-        s.constantMark = mark::kNone;
-    } else if (last == action::kEquals || last == action::kPercent) {
+    if (last == LastAction::Number) {
+        s.constantMark = ConstantMark::None;
+    } else if (last == LastAction::Equals || last == LastAction::Percent) {
         s.pendingOp = PendingOp::None;
         s.entry = s.accumulator;
-    } else if (last == action::kRoot) {
-        if (s.subAction == qualifier::kRootOfResult) {
+    } else if (last == LastAction::Root) {
+        if (s.subAction == SubAction::RootOfResult) {
             s.pendingOp = PendingOp::None;
             s.entry = s.accumulator;
         }
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kFraction || last == action::kMemoryRecall) {
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::Fraction || last == LastAction::MemoryRecall) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
         s.entry = s.accumulator;
         s.pendingOp = PendingOp::None;
     }
 
-    s.operandFlag = (s.entry == "0." && !s.accumulator.empty()) ? 0 : 1;
+    s.operandFlag = !(s.entry == "0." && !s.accumulator.empty());
     scaleAdd2(s, s.entry);
-    combine(s, messages);
+    combine(s, errors);
     // After a refused division the "÷" keeps waiting for a new divisor.
-    if (!(s.operandFlag == 0 && s.pendingOp == PendingOp::Divide)) adoptOperator(s, true);
-    s.lastAction = action::kOperator;
-    s.rawCaptured = 0;
+    if (!(!s.operandFlag && s.pendingOp == PendingOp::Divide)) adoptOperator(s, true);
+    s.lastAction = LastAction::Operator;
+    s.rawCaptured = false;
     roundResult(s);
     s.displayText = s.accumulator;
 }
 
 }  // namespace ops
 
-bool combine(CalcState& s, MessageSink& messages) {
-    if (s.loadAccumulator == 1) {
+bool combine(CalcState& s, ErrorSink& errors) {
+    if (s.loadAccumulator) {
         // The keyed number is the result as typed, except that a "-0." keyed before its digits
         // is plain zero, and an entry emptied by backspace or a text that is no number (the
         // author credit) is the 0 it reads as: a result is never empty.
@@ -122,7 +118,7 @@ bool combine(CalcState& s, MessageSink& messages) {
         } else {
             s.accumulator = toText(toNumber(s.entry));
         }
-        s.loadAccumulator = 0;
+        s.loadAccumulator = false;
         return true;
     }
     const double a = toNumber(s.accumulator);
@@ -139,7 +135,7 @@ bool combine(CalcState& s, MessageSink& messages) {
             break;
         case PendingOp::Divide:
             if (isRefusedDivisor(b)) {
-                ops::refuseDivisor(s, messages);
+                ops::refuseDivisor(s, errors);
                 return false;
             }
             s.accumulator = toText(a / b);
@@ -151,7 +147,7 @@ bool combine(CalcState& s, MessageSink& messages) {
 }
 
 void scaleAdd2(CalcState& s, std::string& value) {
-    if (s.decimalSetting != "9" || !ops::keyedWithoutPoint(value)) return;
+    if (s.decimalSetting != DecimalSetting::Add2 || !ops::keyedWithoutPoint(value)) return;
     if (s.pendingOp == PendingOp::Multiply || s.pendingOp == PendingOp::Divide) return;
     const double v = toNumber(value);
     // The first factor of × or ÷ is scaled down and straight back up: only its text is redone.

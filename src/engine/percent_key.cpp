@@ -9,8 +9,8 @@ namespace cenke::ops {
 namespace {
 
 void finish(CalcState& s) {
-    s.lastAction = action::kPercent;
-    s.rawCaptured = 0;
+    s.lastAction = LastAction::Percent;
+    s.rawCaptured = false;
     roundResult(s);
     s.displayText = s.accumulator;
 }
@@ -18,14 +18,13 @@ void finish(CalcState& s) {
 // Back in the state after the "÷" key, the division having been refused.
 void returnToDivision(CalcState& s) {
     adoptOperator(s, false);
-    s.lastAction = action::kOperator;
+    s.lastAction = LastAction::Operator;
     s.displayText = s.accumulator;
 }
 
 // Returns false when a refused division ends the key early.
-bool applyPercent(CalcState& s, MessageSink& messages) {
-    s.operandFlag =
-        (s.entry == "0" || (s.entry == "0." && s.pendingOp == PendingOp::Divide)) ? 0 : 1;
+bool applyPercent(CalcState& s, ErrorSink& errors) {
+    s.operandFlag = !(s.entry == "0" || (s.entry == "0." && s.pendingOp == PendingOp::Divide));
     const double a = toNumber(s.accumulator);
     const double b = toNumber(s.entry);
     switch (s.pendingOp) {
@@ -40,7 +39,7 @@ bool applyPercent(CalcState& s, MessageSink& messages) {
             break;
         case PendingOp::Divide:
             if (isRefusedDivisor(b)) {
-                refuseDivisor(s, messages);
+                refuseDivisor(s, errors);
             } else {
                 s.accumulator = toText(a * 100 / b);
             }
@@ -48,7 +47,7 @@ bool applyPercent(CalcState& s, MessageSink& messages) {
         default:
             break;
     }
-    if (s.operandFlag == 1) {
+    if (s.operandFlag) {
         adoptOperator(s, false);
     } else if (s.pendingOp == PendingOp::Divide) {
         returnToDivision(s);
@@ -57,18 +56,18 @@ bool applyPercent(CalcState& s, MessageSink& messages) {
     return true;
 }
 
-void entryPercent(CalcState& s, MessageSink& messages, bool resetsSubAction) {
+void entryPercent(CalcState& s, ErrorSink& errors, bool resetsSubAction) {
     if (s.accumulator.empty()) {
         s.displayText = s.entry;
         return;
     }
-    if (!applyPercent(s, messages)) return;
-    if (resetsSubAction) s.subAction = qualifier::kNone;
+    if (!applyPercent(s, errors)) return;
+    if (resetsSubAction) s.subAction = SubAction::None;
     finish(s);
 }
 
 // The keys a op ％: the percentage is taken of the running result itself.
-void operatorPercent(CalcState& s, MessageSink& messages) {
+void operatorPercent(CalcState& s, ErrorSink& errors) {
     if (s.pendingOp == PendingOp::Add || s.pendingOp == PendingOp::Subtract) {
         s.displayText = s.accumulator;
         return;
@@ -80,14 +79,14 @@ void operatorPercent(CalcState& s, MessageSink& messages) {
         s.accumulator = toText(a * a / 100);
     } else if (s.pendingOp == PendingOp::Divide) {
         if (isRefusedDivisor(a)) {
-            s.operandFlag = 0;
-            reportDivideByZero(messages, DialogKind::Skinned);
+            s.operandFlag = false;
+            errors.report(EngineError::DivisionByZero);
         } else {
             s.accumulator = toText(100 / a);
-            s.operandFlag = 1;
+            s.operandFlag = true;
         }
     }
-    if (s.operandFlag == 0 && s.pendingOp == PendingOp::Divide) {
+    if (!s.operandFlag && s.pendingOp == PendingOp::Divide) {
         s.entry = keptEntry;
         returnToDivision(s);
         return;
@@ -97,27 +96,27 @@ void operatorPercent(CalcState& s, MessageSink& messages) {
 
 }  // namespace
 
-void percentKey(CalcState& s, MessageSink& messages) {
-    const std::string last = s.lastAction;
-    const std::string& sub = s.subAction;
-    if (last == action::kNumber || last == action::kGrandTotalRecall) {
-        entryPercent(s, messages, false);
-    } else if ((last == action::kRoot && sub == qualifier::kRootOfEntry) ||
-               (last == action::kFraction && sub == qualifier::kFractionOfEntry) ||
-               (last == action::kMemoryRecall && sub == qualifier::kRecalledIntoEntry)) {
-        entryPercent(s, messages, true);
-    } else if (last == action::kBackspace && s.loadAccumulator == 0) {
-        entryPercent(s, messages, false);
-    } else if (last == action::kMemoryRecall) {
-        s.subAction = qualifier::kNone;
+void percentKey(CalcState& s, ErrorSink& errors) {
+    const LastAction last = s.lastAction;
+    const SubAction sub = s.subAction;
+    if (last == LastAction::Number || last == LastAction::GrandTotalRecall) {
+        entryPercent(s, errors, false);
+    } else if ((last == LastAction::Root && sub == SubAction::RootOfEntry) ||
+               (last == LastAction::Fraction && sub == SubAction::FractionOfEntry) ||
+               (last == LastAction::MemoryRecall && sub == SubAction::RecalledIntoEntry)) {
+        entryPercent(s, errors, true);
+    } else if (last == LastAction::Backspace && !s.loadAccumulator) {
+        entryPercent(s, errors, false);
+    } else if (last == LastAction::MemoryRecall) {
+        s.subAction = SubAction::None;
         finish(s);
-    } else if (last == action::kPercent) {
-        if (applyPercent(s, messages)) finish(s);
-    } else if (last == action::kOperator) {
-        operatorPercent(s, messages);
-    } else if (last == action::kEquals) {
-        s.subAction = qualifier::kPercent;
-        s.percentMark = mark::kStepEquals;
+    } else if (last == LastAction::Percent) {
+        if (applyPercent(s, errors)) finish(s);
+    } else if (last == LastAction::Operator) {
+        operatorPercent(s, errors);
+    } else if (last == LastAction::Equals) {
+        s.subAction = SubAction::Percent;
+        s.percentMark = StepKind::Equals;
         s.displayText = s.accumulator;
     }
 }

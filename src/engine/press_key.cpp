@@ -9,7 +9,7 @@ bool isKeyText(std::string_view key) {
     return info != nullptr && isEngineKey(*info);
 }
 
-std::string pressKey(CalcState& s, std::string_view key, MessageSink& messages) {
+std::string pressKey(CalcState& s, std::string_view key, ErrorSink& errors) {
     const KeyInfo* info = findKey(key);
     if (info == nullptr) return "";
 
@@ -18,13 +18,13 @@ std::string pressKey(CalcState& s, std::string_view key, MessageSink& messages) 
             ops::numberEntry(s, key);
             break;
         case KeyFamily::Operator:
-            ops::operatorKey(s, key, messages);
+            ops::operatorKey(s, key, errors);
             break;
         case KeyFamily::Equals:
-            ops::equalsKey(s, messages);
+            ops::equalsKey(s, errors);
             break;
         case KeyFamily::Percent:
-            ops::percentKey(s, messages);
+            ops::percentKey(s, errors);
             break;
         case KeyFamily::Root:
             ops::squareRoot(s);
@@ -48,10 +48,10 @@ std::string pressKey(CalcState& s, std::string_view key, MessageSink& messages) 
             ops::recallMemory(s);
             break;
         case KeyFamily::MemoryAdd:
-            ops::memoryKey(s, true, messages);
+            ops::memoryKey(s, true, errors);
             break;
         case KeyFamily::MemorySubtract:
-            ops::memoryKey(s, false, messages);
+            ops::memoryKey(s, false, errors);
             break;
         case KeyFamily::StepBack:
             ops::stepBackOrForward(s);

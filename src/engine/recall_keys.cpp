@@ -6,9 +6,9 @@ namespace cenke::ops {
 
 namespace {
 
-bool isFinishedResult(const std::string& last) {
-    return last == action::kEquals || last == action::kPercent || last == action::kMemoryAdd ||
-           last == action::kMemorySubtract;
+bool isFinishedResult(LastAction last) {
+    return last == LastAction::Equals || last == LastAction::Percent ||
+           last == LastAction::MemoryAdd || last == LastAction::MemorySubtract;
 }
 
 // An empty register recalls as 0, as if 0 had been keyed: the entry never ends up empty, which
@@ -18,88 +18,85 @@ std::string recalled(const std::string& reg) {
     return reg.empty() ? "0." : reg;
 }
 
+// The selector keys step through their values and wrap around.
+template <typename E>
+E nextValue(E value) {
+    return static_cast<E>((static_cast<std::size_t>(value) + 1) % stateValueCount<E>());
+}
+
 }  // namespace
 
 void recallGrandTotal(CalcState& s) {
     if (beginKeyAtRest(s)) return;
-    const std::string last = s.lastAction;
-    if (last == action::kNumber) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Number) {
         if (s.grandTotal.empty()) return;
     } else if (isFinishedResult(last)) {
         startAfresh(s);
-    } else if (last == action::kRoot || last == action::kFraction) {
-        const std::string_view onEntry =
-            last == action::kRoot ? qualifier::kRootOfEntry : qualifier::kFractionOfEntry;
+    } else if (last == LastAction::Root || last == LastAction::Fraction) {
+        const SubAction onEntry =
+            last == LastAction::Root ? SubAction::RootOfEntry : SubAction::FractionOfEntry;
         if (s.subAction != onEntry) startAfresh(s);
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kMemoryRecall) {
-        s.subAction = qualifier::kNone;
-    } else if (last == action::kGrandTotalRecall && !s.grandTotal.empty()) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::MemoryRecall) {
+        s.subAction = SubAction::None;
+    } else if (last == LastAction::GrandTotalRecall && !s.grandTotal.empty()) {
         // A second GT clears the total; once it is empty, GT recalls it as 0 again.
         s.grandTotal.clear();
-        s.symbolHint = mark::kGrandTotalCleared;
-        s.lastAction = action::kGrandTotalRecall;
+        s.symbolHint = SymbolHint::GrandTotalCleared;
+        s.lastAction = LastAction::GrandTotalRecall;
         return;
     }
     s.entry = recalled(s.grandTotal);
     s.displayText = s.entry;
-    s.lastAction = action::kGrandTotalRecall;
+    s.lastAction = LastAction::GrandTotalRecall;
 }
 
 void recallMemory(CalcState& s) {
     if (beginKeyAtRest(s)) return;
-    const std::string last = s.lastAction;
-    if (last == action::kNumber || last == action::kOperator) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Number || last == LastAction::Operator) {
         // After an operator an empty memory is the 0 of the second operand.
-        if (last == action::kNumber && s.memory.empty()) return;
+        if (last == LastAction::Number && s.memory.empty()) return;
         s.entry = recalled(s.memory);
-        s.subAction = qualifier::kRecalledIntoEntry;
-    } else if (last == action::kRoot || last == action::kFraction) {
-        const std::string_view onEntry =
-            last == action::kRoot ? qualifier::kRootOfEntry : qualifier::kFractionOfEntry;
+        s.subAction = SubAction::RecalledIntoEntry;
+    } else if (last == LastAction::Root || last == LastAction::Fraction) {
+        const SubAction onEntry =
+            last == LastAction::Root ? SubAction::RootOfEntry : SubAction::FractionOfEntry;
         s.entry = recalled(s.memory);
         if (s.subAction == onEntry) {
-            s.subAction = qualifier::kRecalledIntoEntry;
+            s.subAction = SubAction::RecalledIntoEntry;
         } else {
             startAfresh(s);
-            s.subAction = qualifier::kRecalledAsResult;
+            s.subAction = SubAction::RecalledAsResult;
         }
-    } else if (last == action::kEquals || last == action::kPercent) {
+    } else if (last == LastAction::Equals || last == LastAction::Percent) {
         startAfresh(s);
         s.entry = recalled(s.memory);
-        s.subAction = qualifier::kRecalledAsResult;
-    } else if (last == action::kBackspace || last == action::kGrandTotalRecall) {
+        s.subAction = SubAction::RecalledAsResult;
+    } else if (last == LastAction::Backspace || last == LastAction::GrandTotalRecall) {
         s.entry = recalled(s.memory);
-    } else if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
+    } else if (last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
         startAfresh(s);
         s.entry = recalled(s.memory);
-    } else if (last == action::kMemoryRecall) {
+    } else if (last == LastAction::MemoryRecall) {
         s.memory.clear();
-        s.symbolHint = mark::kMemoryCleared;
+        s.symbolHint = SymbolHint::MemoryCleared;
     }
-    s.lastAction = action::kMemoryRecall;
+    s.lastAction = LastAction::MemoryRecall;
     s.displayText = s.entry;
 }
 
 void nextRoundingMode(CalcState& s) {
-    s.stepMark = mark::kStepNone;
-    static const char* const kNext[][2] = {{"1", "2"}, {"2", "3"}, {"3", "1"}};
-    for (const auto& [from, to] : kNext) {
-        if (s.roundingMode == from) {
-            s.roundingMode = to;
-            roundResult(s);
-            return;
-        }
-    }
+    s.stepMark = StepKind::None;
+    s.roundingMode = nextValue(s.roundingMode);
+    roundResult(s);
 }
 
 void nextDecimalSetting(CalcState& s) {
-    s.stepMark = mark::kStepNone;
-    const std::string& d = s.decimalSetting;
-    if (d.size() == 1 && d[0] >= '1' && d[0] <= '9') {
-        s.decimalSetting = d[0] == '9' ? "1" : std::string(1, static_cast<char>(d[0] + 1));
-        roundResult(s);
-    }
+    s.stepMark = StepKind::None;
+    s.decimalSetting = nextValue(s.decimalSetting);
+    roundResult(s);
     s.displayText = s.accumulator;
 }
 

@@ -28,30 +28,30 @@ void suspendOperation(CalcState& s) {
 
 void undoFraction(CalcState& s) {
     struct Undo {
-        std::string_view subAction;
+        SubAction subAction;
         bool restoresEntry;
         bool keepsSubAction;
-        std::string_view lastAction;
+        LastAction lastAction;
     };
     static const Undo kUndo[] = {
-        {qualifier::kFractionOfEntry, true, false, action::kNumber},
-        {qualifier::kFractionAfterOperator, false, false, action::kOperator},
-        {qualifier::kFractionAfterEquals, false, false, action::kEquals},
-        {qualifier::kPercent, false, false, action::kPercent},
-        {qualifier::kRootOfEntry, true, true, action::kRoot},
-        {qualifier::kRootOfResult, false, true, action::kRoot},
-        {qualifier::kFractionAfterMemoryAdd, false, false, action::kMemoryAdd},
-        {qualifier::kFractionAfterMemorySubtract, false, false, action::kMemorySubtract},
+        {SubAction::FractionOfEntry, true, false, LastAction::Number},
+        {SubAction::FractionAfterOperator, false, false, LastAction::Operator},
+        {SubAction::FractionAfterEquals, false, false, LastAction::Equals},
+        {SubAction::Percent, false, false, LastAction::Percent},
+        {SubAction::RootOfEntry, true, true, LastAction::Root},
+        {SubAction::RootOfResult, false, true, LastAction::Root},
+        {SubAction::FractionAfterMemoryAdd, false, false, LastAction::MemoryAdd},
+        {SubAction::FractionAfterMemorySubtract, false, false, LastAction::MemorySubtract},
     };
     for (const Undo& u : kUndo) {
         if (s.subAction != u.subAction) continue;
         std::string& target = u.restoresEntry ? s.entry : s.accumulator;
         target = s.fractionBase;
-        if (!u.keepsSubAction) s.subAction = qualifier::kNone;
+        if (!u.keepsSubAction) s.subAction = SubAction::None;
         s.lastAction = u.lastAction;
         s.fractionBase.clear();
         s.displayText = target;
-        if (s.lastAction != action::kNumber) {
+        if (s.lastAction != LastAction::Number) {
             const PendingOp op = pendingOpFor(s.savedOperatorSymbol);
             if (op != PendingOp::None) s.pendingOp = op;
         }
@@ -63,58 +63,59 @@ void undoFraction(CalcState& s) {
 
 void squareRoot(CalcState& s) {
     if (beginKeyAtRest(s)) return;
-    const std::string last = s.lastAction;
-    if (last == action::kNumber || last == action::kBackspace || last == action::kMemoryRecall ||
-        last == action::kGrandTotalRecall) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Number || last == LastAction::Backspace ||
+        last == LastAction::MemoryRecall || last == LastAction::GrandTotalRecall) {
         takeRoot(s, s.entry);
-        s.subAction = qualifier::kRootOfEntry;
-    } else if (last == action::kOperator || last == action::kEquals || last == action::kPercent ||
-               last == action::kMemoryAdd || last == action::kMemorySubtract) {
+        s.subAction = SubAction::RootOfEntry;
+    } else if (last == LastAction::Operator || last == LastAction::Equals ||
+               last == LastAction::Percent || last == LastAction::MemoryAdd ||
+               last == LastAction::MemorySubtract) {
         takeRoot(s, s.accumulator);
-        s.subAction = qualifier::kRootOfResult;
-    } else if (last == action::kRoot) {
-        if (s.subAction == qualifier::kRootOfResult) {
+        s.subAction = SubAction::RootOfResult;
+    } else if (last == LastAction::Root) {
+        if (s.subAction == SubAction::RootOfResult) {
             takeRoot(s, s.accumulator);
-        } else if (s.subAction == qualifier::kRootOfEntry) {
+        } else if (s.subAction == SubAction::RootOfEntry) {
             takeRoot(s, s.entry);
         }
-    } else if (last == action::kFraction) {
-        if (s.subAction == qualifier::kFractionOfEntry) {
+    } else if (last == LastAction::Fraction) {
+        if (s.subAction == SubAction::FractionOfEntry) {
             takeRoot(s, s.entry);
-            s.subAction = qualifier::kRootOfEntry;
+            s.subAction = SubAction::RootOfEntry;
         } else {
             takeRoot(s, s.accumulator);
-            s.subAction = qualifier::kRootOfResult;
+            s.subAction = SubAction::RootOfResult;
         }
     }
-    s.lastAction = action::kRoot;
+    s.lastAction = LastAction::Root;
 }
 
 void fraction(CalcState& s) {
     if (beginKeyAtRest(s)) return;
-    const std::string last = s.lastAction;
-    if (last == action::kFraction) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Fraction) {
         undoFraction(s);
         return;
     }
-    if (last == action::kNumber || last == action::kBackspace || last == action::kMemoryRecall ||
-        last == action::kGrandTotalRecall) {
+    if (last == LastAction::Number || last == LastAction::Backspace ||
+        last == LastAction::MemoryRecall || last == LastAction::GrandTotalRecall) {
         takeFraction(s, s.entry);
-        s.subAction = qualifier::kFractionOfEntry;
-    } else if (last == action::kRoot) {
-        if (s.subAction == qualifier::kRootOfEntry) {
+        s.subAction = SubAction::FractionOfEntry;
+    } else if (last == LastAction::Root) {
+        if (s.subAction == SubAction::RootOfEntry) {
             takeFraction(s, s.entry);
-        } else if (s.subAction == qualifier::kRootOfResult) {
+        } else if (s.subAction == SubAction::RootOfResult) {
             takeFraction(s, s.accumulator);
             suspendOperation(s);
         }
     } else {
-        static const std::pair<std::string_view, std::string_view> kOnResult[] = {
-            {action::kOperator, qualifier::kFractionAfterOperator},
-            {action::kEquals, qualifier::kFractionAfterEquals},
-            {action::kPercent, qualifier::kPercent},
-            {action::kMemoryAdd, qualifier::kFractionAfterMemoryAdd},
-            {action::kMemorySubtract, qualifier::kFractionAfterMemorySubtract},
+        static const std::pair<LastAction, SubAction> kOnResult[] = {
+            {LastAction::Operator, SubAction::FractionAfterOperator},
+            {LastAction::Equals, SubAction::FractionAfterEquals},
+            {LastAction::Percent, SubAction::Percent},
+            {LastAction::MemoryAdd, SubAction::FractionAfterMemoryAdd},
+            {LastAction::MemorySubtract, SubAction::FractionAfterMemorySubtract},
         };
         bool matched = false;
         for (const auto& [action, sub] : kOnResult) {
@@ -127,26 +128,26 @@ void fraction(CalcState& s) {
         }
         if (!matched) return;
     }
-    s.lastAction = action::kFraction;
+    s.lastAction = LastAction::Fraction;
 }
 
 void nextNumerator(CalcState& s) {
-    s.stepMark = mark::kStepNone;
-    s.rawCaptured = 0;
+    s.stepMark = StepKind::None;
+    s.rawCaptured = false;
     const int current = s.numerator.size() == 1 ? s.numerator[0] - '0' : 0;
     s.numerator = std::to_string(current >= 1 && current <= 8 ? current + 1 : 1);
-    if (s.lastAction == action::kStart) {
+    if (s.lastAction == LastAction::Start) {
         s.displayText = "0.";
-    } else if (s.lastAction == action::kFraction) {
+    } else if (s.lastAction == LastAction::Fraction) {
         // Every fraction on show follows the new numerator, whichever number it was taken of.
-        const std::string& sub = s.subAction;
+        const SubAction sub = s.subAction;
         std::string* target = nullptr;
-        if (sub == qualifier::kFractionOfEntry || sub == qualifier::kRootOfEntry) {
+        if (sub == SubAction::FractionOfEntry || sub == SubAction::RootOfEntry) {
             target = &s.entry;
-        } else if (sub == qualifier::kFractionAfterOperator ||
-                   sub == qualifier::kFractionAfterEquals || sub == qualifier::kPercent ||
-                   sub == qualifier::kRootOfResult || sub == qualifier::kFractionAfterMemoryAdd ||
-                   sub == qualifier::kFractionAfterMemorySubtract) {
+        } else if (sub == SubAction::FractionAfterOperator ||
+                   sub == SubAction::FractionAfterEquals || sub == SubAction::Percent ||
+                   sub == SubAction::RootOfResult || sub == SubAction::FractionAfterMemoryAdd ||
+                   sub == SubAction::FractionAfterMemorySubtract) {
             target = &s.accumulator;
         }
         if (target != nullptr) {
@@ -154,7 +155,7 @@ void nextNumerator(CalcState& s) {
             s.displayText = *target;
         }
     }
-    s.symbolHint = mark::kNumeratorShown;
+    s.symbolHint = SymbolHint::NumeratorShown;
 }
 
 }  // namespace cenke::ops

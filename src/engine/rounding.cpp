@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "number_text.h"
@@ -40,12 +41,25 @@ void incrementDigits(std::string& digits) {
     digits.insert(0, "1");
 }
 
-// The decimal-place count of a setting code, or -1 for F and Add2.
-int fixedPlaces(std::string_view decimalSetting) {
-    if (decimalSetting.size() == 1 && decimalSetting[0] >= '2' && decimalSetting[0] <= '8') {
-        return decimalSetting[0] - '2';
+// The decimal-place count of a setting, or -1 for F and Add2.
+int fixedPlaces(DecimalSetting setting) {
+    if (setting == DecimalSetting::Floating || setting == DecimalSetting::Add2) return -1;
+    return static_cast<int>(setting) - static_cast<int>(DecimalSetting::Places0);
+}
+
+constexpr std::array<std::string_view, 3> kRoundingCaptions = {"5/4", "UP", "CUT"};
+constexpr std::array<std::string_view, 9> kDecimalCaptions = {"F", "0", "1", "2",   "3",
+                                                              "4", "5", "6", "Add2"};
+static_assert(kRoundingCaptions.size() == stateValueCount<RoundingMode>());
+static_assert(kDecimalCaptions.size() == stateValueCount<DecimalSetting>());
+
+template <typename E, std::size_t N>
+std::optional<E> valueForCaption(const std::array<std::string_view, N>& captions,
+                                 std::string_view caption) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (captions[i] == caption) return static_cast<E>(i);
     }
-    return -1;
+    return std::nullopt;
 }
 
 // UP moves a value away from zero only when it cuts a non-zero digit: "7.000" stays 7.
@@ -58,26 +72,31 @@ std::string roundUp(std::string_view t, int n) {
     return bumpAway(t, n);
 }
 
-std::string roundToPlaces(std::string_view t, std::string_view mode, int n) {
-    if (mode == "1") return formatFixed(toNumber(t), n);
-    if (mode == "2") return roundUp(t, n);
-    if (mode == "3") return cutDecimals(t, n);
+std::string roundToPlaces(std::string_view t, RoundingMode mode, int n) {
+    switch (mode) {
+        case RoundingMode::HalfUp:
+            return formatFixed(toNumber(t), n);
+        case RoundingMode::Up:
+            return roundUp(t, n);
+        case RoundingMode::Cut:
+            return cutDecimals(t, n);
+    }
     return std::string(t);
 }
 
-std::string roundAdd2(const CalcState& s, std::string_view t, std::string_view mode) {
+std::string roundAdd2(const CalcState& s, std::string_view t, RoundingMode mode) {
     // The "0." that an empty accumulator was given for the rounding: 0.00 in every mode.
-    if (s.loadAccumulator == 1 && t == "0.") return "0.00";
+    if (s.loadAccumulator && t == "0.") return "0.00";
 
     const Point p = findPoint(t);
     if (!p.present) return std::string(t) + ".00";
     if (p.decimals == 1) return std::string(t) + "0";
-    if (mode == "1") return formatFixed(toNumber(t), 2);
-    if (mode == "2") {
+    if (mode == RoundingMode::HalfUp) return formatFixed(toNumber(t), 2);
+    if (mode == RoundingMode::Up) {
         if (p.decimals == 0) return formatFixed(toNumber(t), 2);
         return roundUp(t, 2);
     }
-    if (mode == "3") {
+    if (mode == RoundingMode::Cut) {
         if (p.decimals == 0) return std::string(t);
         return std::string(t.substr(0, p.index + 3));
     }
@@ -94,13 +113,14 @@ std::string digitsToRound(std::string_view raw) {
 
 std::string roundedByTheSettings(const CalcState& s, const std::string& raw) {
     // F keeps the text as it is; only a text that is no number is replaced by its value.
-    if (s.decimalSetting == "1") return isNumberText(raw) ? raw : toText(toNumber(raw));
+    if (s.decimalSetting == DecimalSetting::Floating)
+        return isNumberText(raw) ? raw : toText(toNumber(raw));
     const double value = toNumber(raw);
     if (!std::isfinite(value) || std::fabs(value) >= kLargestFixedMagnitude) return toText(value);
     const std::string t = digitsToRound(raw);
     const int n = fixedPlaces(s.decimalSetting);
     if (n >= 0) return roundToPlaces(t, s.roundingMode, n);
-    if (s.decimalSetting == "9") return roundAdd2(s, t, s.roundingMode);
+    if (s.decimalSetting == DecimalSetting::Add2) return roundAdd2(s, t, s.roundingMode);
     return raw;
 }
 
@@ -174,7 +194,7 @@ std::string bumpAway(std::string_view t, int n) {
 }
 
 void roundResult(CalcState& s) {
-    if (s.rawCaptured == 0) {
+    if (!s.rawCaptured) {
         if (!s.accumulator.empty()) {
             s.rawResult = s.accumulator;
             const auto at = s.rawResult.find('.');
@@ -188,7 +208,7 @@ void roundResult(CalcState& s) {
             s.rawPointPos = 2;
             s.rawLength = 2;
         }
-        s.rawCaptured = 1;
+        s.rawCaptured = true;
     }
 
     s.roundedText = finished(roundedByTheSettings(s, s.rawResult));
@@ -196,32 +216,30 @@ void roundResult(CalcState& s) {
     s.displayText = s.accumulator;
 }
 
-std::string roundingCaption(std::string_view roundingMode) {
-    if (roundingMode == "1") return "5/4";
-    if (roundingMode == "2") return "UP";
-    if (roundingMode == "3") return "CUT";
-    return "";
+std::string roundingCaption(RoundingMode mode) {
+    return std::string(kRoundingCaptions[static_cast<std::size_t>(mode)]);
 }
 
-std::string decimalCaption(std::string_view decimalSetting) {
-    if (decimalSetting == "1") return "F";
-    if (decimalSetting == "9") return "Add2";
-    const int n = fixedPlaces(decimalSetting);
-    return n >= 0 ? std::to_string(n) : "";
+std::string decimalCaption(DecimalSetting setting) {
+    return std::string(kDecimalCaptions[static_cast<std::size_t>(setting)]);
+}
+
+std::optional<RoundingMode> roundingModeForCaption(std::string_view caption) {
+    return valueForCaption<RoundingMode>(kRoundingCaptions, caption);
+}
+
+std::optional<DecimalSetting> decimalSettingForCaption(std::string_view caption) {
+    return valueForCaption<DecimalSetting>(kDecimalCaptions, caption);
 }
 
 std::string roundingCodeForCaption(std::string_view caption) {
-    for (const char* code : {"1", "2", "3"}) {
-        if (roundingCaption(code) == caption) return code;
-    }
-    return "";
+    const auto mode = roundingModeForCaption(caption);
+    return mode ? std::string(stateText(*mode)) : "";
 }
 
 std::string decimalCodeForCaption(std::string_view caption) {
-    for (const char* code : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
-        if (decimalCaption(code) == caption) return code;
-    }
-    return "";
+    const auto setting = decimalSettingForCaption(caption);
+    return setting ? std::string(stateText(*setting)) : "";
 }
 
 }  // namespace cenke

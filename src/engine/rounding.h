@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,15 @@ std::string bumpAway(std::string_view t, int n);
 // captured as "0.". The result is at most kMaxDisplayLength characters and never "-0".
 void roundResult(CalcState& s);
 
-std::string roundingCaption(std::string_view roundingMode);
-std::string decimalCaption(std::string_view decimalSetting);
+std::string roundingCaption(RoundingMode mode);
+std::string decimalCaption(DecimalSetting setting);
 
-// The codes behind the captions ("UP" -> "2", "Add2" -> "9"); empty for an unknown caption.
+// The selector value a caption names; nothing for an unknown caption.
+std::optional<RoundingMode> roundingModeForCaption(std::string_view caption);
+std::optional<DecimalSetting> decimalSettingForCaption(std::string_view caption);
+
+// The codes the state shows behind the captions ("UP" -> "2", "Add2" -> "9"); empty for an
+// unknown caption.
 std::string roundingCodeForCaption(std::string_view caption);
 std::string decimalCodeForCaption(std::string_view caption);
 

@@ -50,8 +50,8 @@ void saveForRedo(CalcState& s, const std::string& op) {
 }
 
 void backToStart(CalcState& s) {
-    s.lastAction = action::kStart;
-    s.loadAccumulator = 1;
+    s.lastAction = LastAction::Start;
+    s.loadAccumulator = true;
     s.pendingOp = PendingOp::None;
     s.accumulator.clear();
     s.entry.clear();
@@ -62,14 +62,14 @@ void backToStart(CalcState& s) {
 void backOneStep(CalcState& s) {
     s.accumulator = s.priorStepResult;
     s.entry = s.accumulator;
-    s.lastAction = action::kOperator;
+    s.lastAction = LastAction::Operator;
     s.displayText = s.accumulator;
     dropOneStep(s);
     s.lastOperatorKey = s.stepOperator;
     setPendingFrom(s, s.stepOperator);
 }
 
-void restoreSaved(CalcState& s, std::string_view lastAction) {
+void restoreSaved(CalcState& s, LastAction lastAction) {
     s.accumulator = s.exSavedAccumulator;
     s.entry = s.exSavedEntry;
     s.lastAction = lastAction;
@@ -77,122 +77,122 @@ void restoreSaved(CalcState& s, std::string_view lastAction) {
 }
 
 void redo(CalcState& s) {
-    const int step = s.exStep;
-    s.exStep = 0;
+    const ExStep step = s.exStep;
+    s.exStep = ExStep::Idle;
     switch (step) {
-        case 1:
-        case 2:
-            s.lastAction = action::kNumber;
+        case ExStep::NumberToStart:
+        case ExStep::NumberToResult:
+            s.lastAction = LastAction::Number;
             s.entry = s.exSavedEntry;
             s.displayText = s.entry;
             break;
-        case 3:
-            s.loadAccumulator = 0;
-            restoreSaved(s, action::kOperator);
+        case ExStep::OperatorToStart:
+            s.loadAccumulator = false;
+            restoreSaved(s, LastAction::Operator);
             shiftRecord(s, s.accumulator, s.lastOperatorKey);
             s.lastOperatorKey = s.exSavedOperator;
             setPendingFrom(s, s.exSavedOperator);
             break;
-        case 4:
-            restoreSaved(s, action::kOperator);
+        case ExStep::OperatorToPrevious:
+            restoreSaved(s, LastAction::Operator);
             shiftRecord(s, s.accumulator, s.exSavedOperator);
             s.lastOperatorKey = s.exSavedOperator;
             setPendingFrom(s, s.exSavedOperator);
             break;
-        case 5:
-            s.loadAccumulator = 0;
-            restoreSaved(s, action::kEquals);
+        case ExStep::EqualsToStart:
+            s.loadAccumulator = false;
+            restoreSaved(s, LastAction::Equals);
             shiftRecord(s, s.accumulator, "＝");
             break;
-        case 6:
-            restoreSaved(s, action::kEquals);
+        case ExStep::EqualsToPrevious:
+            restoreSaved(s, LastAction::Equals);
             shiftRecord(s, s.accumulator, s.exSavedOperator);
             break;
-        case 7:
-            restoreSaved(s, action::kPercent);
+        case ExStep::Percent:
+            restoreSaved(s, LastAction::Percent);
             shiftRecord(s, s.accumulator, s.exSavedOperator);
             break;
-        default:
+        case ExStep::Idle:
             break;
     }
 }
 
 void stepBack(CalcState& s) {
-    const std::string last = s.lastAction;
-    if (last == action::kStart) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Start) {
         s.displayText = "0.";
-    } else if (last == action::kNumber) {
+    } else if (last == LastAction::Number) {
         s.exSavedEntry = s.entry;
-        if (s.loadAccumulator == 1 && s.accumulator.empty()) {
-            s.lastAction = action::kStart;
+        if (s.loadAccumulator && s.accumulator.empty()) {
+            s.lastAction = LastAction::Start;
             s.entry.clear();
-            s.exStep = 1;
+            s.exStep = ExStep::NumberToStart;
             s.displayText = "0.";
         } else {
             s.entry = s.stepResult;
-            s.exStep = 2;
+            s.exStep = ExStep::NumberToResult;
             s.displayText = s.entry;
-            s.lastAction = action::kOperator;
+            s.lastAction = LastAction::Operator;
         }
-    } else if (last == action::kOperator || last == action::kEquals) {
-        const bool operatorStep = last == action::kOperator;
+    } else if (last == LastAction::Operator || last == LastAction::Equals) {
+        const bool operatorStep = last == LastAction::Operator;
         saveForRedo(s, operatorStep ? s.lastOperatorKey : "＝");
         if (noEarlierStep(s)) {
             backToStart(s);
-            s.exStep = operatorStep ? 3 : 5;
+            s.exStep = operatorStep ? ExStep::OperatorToStart : ExStep::EqualsToStart;
         } else {
             backOneStep(s);
-            s.exStep = operatorStep ? 4 : 6;
+            s.exStep = operatorStep ? ExStep::OperatorToPrevious : ExStep::EqualsToPrevious;
         }
-    } else if (last == action::kPercent) {
+    } else if (last == LastAction::Percent) {
         saveForRedo(s, "%");
         if (s.priorStepResult.empty()) {
             backToStart(s);
         } else {
             backOneStep(s);
         }
-        s.exStep = 7;
+        s.exStep = ExStep::Percent;
     }
 }
 
 }  // namespace
 
 void recordStep(CalcState& s) {
-    const std::string& last = s.lastAction;
-    if (last == action::kOperator) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Operator) {
         if (divisionWasRefused(s)) return;
-        if (s.stepMark == mark::kStepOperator) {
+        if (s.stepMark == StepKind::Operator) {
             s.stepOperator = s.lastOperatorKey;
         } else {
             shiftRecord(s, s.accumulator, s.lastOperatorKey);
-            s.stepMark = mark::kStepOperator;
+            s.stepMark = StepKind::Operator;
         }
-    } else if (last == action::kEquals) {
+    } else if (last == LastAction::Equals) {
         if (divisionWasRefused(s)) return;
-        if (s.percentMark == mark::kStepEquals) {
-            s.percentMark = mark::kStepNone;
+        if (s.percentMark == StepKind::Equals) {
+            s.percentMark = StepKind::None;
         } else if (s.stepOperator == "%") {
-        } else if (s.stepMark == mark::kStepEquals) {
+        } else if (s.stepMark == StepKind::Equals) {
             if (s.priorStepResult != "0.") {
                 s.priorStepResult = s.stepResult;
                 s.stepResult = s.accumulator;
             }
         } else {
             shiftRecord(s, s.accumulator, "＝");
-            s.stepMark = mark::kStepEquals;
+            s.stepMark = StepKind::Equals;
         }
-    } else if (last == action::kPercent) {
+    } else if (last == LastAction::Percent) {
         adoptOperator(s, false);
         if (divisionWasRefused(s)) return;
-        if (s.percentMark == mark::kStepPercent) {
-            s.percentMark = mark::kStepNone;
+        if (s.percentMark == StepKind::Percent) {
+            s.percentMark = StepKind::None;
         } else if (s.stepOperator == "＝") {
-        } else if (s.stepMark == mark::kStepPercent) {
+        } else if (s.stepMark == StepKind::Percent) {
             s.priorStepResult = s.stepResult;
             s.stepResult = s.accumulator;
         } else {
             shiftRecord(s, s.accumulator, "%");
-            s.stepMark = mark::kStepPercent;
+            s.stepMark = StepKind::Percent;
         }
     }
 }
@@ -200,7 +200,7 @@ void recordStep(CalcState& s) {
 namespace ops {
 
 void stepBackOrForward(CalcState& s) {
-    if (s.exStep != 0) {
+    if (s.exStep != ExStep::Idle) {
         redo(s);
     } else {
         stepBack(s);

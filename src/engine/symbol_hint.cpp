@@ -32,47 +32,54 @@ std::string totalAfterResult(const CalcState& s) {
     return text;
 }
 
+// The mark a second press of the recall key leaves when it empties its register.
+SymbolHint clearedMarkOf(LastAction recall) {
+    return recall == LastAction::MemoryRecall ? SymbolHint::MemoryCleared
+                                              : SymbolHint::GrandTotalCleared;
+}
+
 }  // namespace
 
 std::string symbolText(CalcState& s) {
-    if (s.symbolHint == mark::kNumeratorShown) {
-        s.symbolHint = mark::kNone;
+    if (s.symbolHint == SymbolHint::NumeratorShown) {
+        s.symbolHint = SymbolHint::None;
         return " " + s.numerator + "/";
     }
-    const std::string& last = s.lastAction;
-    if (last == action::kOperator) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Operator) {
         if (s.pendingOp == PendingOp::None) return "";
         return " " + std::string(operatorKeyText(s.pendingOp));
     }
-    if (last == action::kEquals) return equalsSymbol(s);
-    if (last == action::kPercent) return " %";
-    if (last == action::kRoot) return " √";
-    if (last == action::kFraction) return " " + s.numerator + "/";
-    if (last == action::kBackspace) return " →";
-    if (last == action::kMemoryAdd) return " M＋";
-    if (last == action::kMemorySubtract) return " M－";
-    if (last == mark::kMemoryCleared) return s.symbolHint == mark::kMemoryCleared ? "" : " MR";
-    if (last == mark::kGrandTotalCleared)
-        return s.symbolHint == mark::kGrandTotalCleared ? "" : " GT";
+    if (last == LastAction::Equals) return equalsSymbol(s);
+    if (last == LastAction::Percent) return " %";
+    if (last == LastAction::Root) return " √";
+    if (last == LastAction::Fraction) return " " + s.numerator + "/";
+    if (last == LastAction::Backspace) return " →";
+    if (last == LastAction::MemoryAdd) return " M＋";
+    if (last == LastAction::MemorySubtract) return " M－";
+    if (last == LastAction::MemoryRecall)
+        return s.symbolHint == SymbolHint::MemoryCleared ? "" : " MR";
+    if (last == LastAction::GrandTotalRecall)
+        return s.symbolHint == SymbolHint::GrandTotalCleared ? "" : " GT";
     return "";
 }
 
 std::string hintText(CalcState& s) {
-    const std::string& last = s.lastAction;
-    if (last == action::kEquals || last == action::kPercent) {
+    const LastAction last = s.lastAction;
+    if (last == LastAction::Equals || last == LastAction::Percent) {
         // A result already counted (percent, then ＝ or ％ ＝ sequences) is not added again.
-        if (s.subAction == qualifier::kPercent) {
-            s.subAction = qualifier::kNone;
+        if (s.subAction == SubAction::Percent) {
+            s.subAction = SubAction::None;
         } else {
             addToGrandTotal(s);
         }
         return totalAfterResult(s);
     }
-    if (last == action::kMemoryAdd || last == action::kMemorySubtract) {
+    if (last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
         return s.grandTotal.empty() ? " M=" + s.memory : totals(s);
     }
-    if (last == action::kMemoryRecall || last == action::kGrandTotalRecall) {
-        if (s.symbolHint == last) s.symbolHint = mark::kNone;
+    if (last == LastAction::MemoryRecall || last == LastAction::GrandTotalRecall) {
+        if (s.symbolHint == clearedMarkOf(last)) s.symbolHint = SymbolHint::None;
         return totals(s);
     }
     return "";

@@ -8,15 +8,16 @@ namespace cenke {
 
 namespace {
 
-// Passes the engine's messages on to the caller and keeps them for the tape.
-class TeeMessages final : public MessageSink {
+// Shows the message for each error the engine reports and keeps its text for the tape.
+class ErrorMessages final : public ErrorSink {
   public:
-    explicit TeeMessages(MessageSink& next) : next_(next) {}
-    void showMessage(const EngineMessage& message) override {
-        kept.push_back(message);
+    explicit ErrorMessages(MessageSink& next) : next_(next) {}
+    void report(EngineError error) override {
+        const EngineMessage message = messageFor(error);
+        texts.push_back(message.text);
         next_.showMessage(message);
     }
-    std::vector<EngineMessage> kept;
+    std::vector<std::string> texts;
 
   private:
     MessageSink& next_;
@@ -33,10 +34,8 @@ Session::Session(tape::TapeModel::Clock clock) : tape_(std::move(clock)) {
 
 LabelSet Session::setSelectorCaptions(std::string_view rounding, std::string_view decimals) {
     // A caption the calculator does not know is shown as it stands and changes no code.
-    if (const std::string code = roundingCodeForCaption(rounding); !code.empty())
-        state_.roundingMode = code;
-    if (const std::string code = decimalCodeForCaption(decimals); !code.empty())
-        state_.decimalSetting = code;
+    if (const auto mode = roundingModeForCaption(rounding)) state_.roundingMode = *mode;
+    if (const auto setting = decimalSettingForCaption(decimals)) state_.decimalSetting = *setting;
     return setLabel(&Labels::roundingCaption, kRoundingCaption, std::string(rounding)) |
            setLabel(&Labels::decimalCaption, kDecimalCaption, std::string(decimals));
 }
@@ -89,9 +88,9 @@ LabelSet Session::setLabel(std::string Labels::*field, LabelBit bit, std::string
 LabelSet Session::press(std::string_view key, MessageSink& messages) {
     if (!isButtonKey(key)) return 0;
     const CalcState before = state_;
-    TeeMessages tee(messages);
-    KeyButtonResult r = runKeyButton(state_, key, mode_, tee);
-    tape_.feed({key, before, state_, tee.kept, r.text});
+    ErrorMessages errors(messages);
+    KeyButtonResult r = runKeyButton(state_, key, mode_, errors);
+    tape_.feed({key, before, state_, errors.texts, r.text});
     LabelSet changed = 0;
     if (r.target == TextTarget::Display) {
         changed |= setLabel(&Labels::display, kDisplayLabel, std::move(r.text));

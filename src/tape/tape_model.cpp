@@ -11,9 +11,10 @@ namespace cenke::tape {
 
 namespace {
 
-bool isOneOf(std::string_view text, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts) {
-        if (t == text) return true;
+template <typename E>
+bool isOneOf(E value, std::initializer_list<E> values) {
+    for (E v : values) {
+        if (v == value) return true;
     }
     return false;
 }
@@ -21,14 +22,14 @@ bool isOneOf(std::string_view text, std::initializer_list<std::string_view> text
 // States in which `entry` holds a number the user keyed (or recalled, or took a root or a
 // fraction of) that the next calculating key takes as its operand.
 bool holdsKeyedNumber(const CalcState& s) {
-    return isOneOf(s.lastAction, {action::kNumber, action::kBackspace, action::kGrandTotalRecall,
-                                  action::kMemoryRecall}) ||
-           (s.lastAction == action::kRoot && s.subAction == qualifier::kRootOfEntry) ||
-           (s.lastAction == action::kFraction && s.subAction == qualifier::kFractionOfEntry);
+    return isOneOf(s.lastAction, {LastAction::Number, LastAction::Backspace,
+                                  LastAction::GrandTotalRecall, LastAction::MemoryRecall}) ||
+           (s.lastAction == LastAction::Root && s.subAction == SubAction::RootOfEntry) ||
+           (s.lastAction == LastAction::Fraction && s.subAction == SubAction::FractionOfEntry);
 }
 
 std::string settingOf(const CalcState& s) {
-    if (s.decimalSetting == "1") return {};
+    if (s.decimalSetting == DecimalSetting::Floating) return {};
     return decimalCaption(s.decimalSetting) + " " + roundingCaption(s.roundingMode);
 }
 
@@ -55,7 +56,7 @@ class Printer {
     void messages() {
         if (messagesPrinted_) return;
         messagesPrinted_ = true;
-        for (const EngineMessage& m : event_.messages) add({}, m.text, "E", {}, m.text);
+        for (const std::string& text : event_.messages) add({}, text, "E", {}, text);
     }
     void blank() { add({}, {}, {}, {}, {}); }
 
@@ -85,8 +86,8 @@ class Printer {
 
 void operatorLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
-    if (before.lastAction == action::kStart) return;
-    if (before.lastAction == action::kOperator) {
+    if (before.lastAction == LastAction::Start) return;
+    if (before.lastAction == LastAction::Operator) {
         p.operand({}, e.key);  // only the waiting operator changed
         return;
     }
@@ -97,32 +98,32 @@ void operatorLines(const KeyEvent& e, Printer& p) {
 void equalsLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    if (before.lastAction == action::kStart) return;
-    if (before.lastAction == action::kPercent) {
+    if (before.lastAction == LastAction::Start) return;
+    if (before.lastAction == LastAction::Percent) {
         p.result(e.display, "✱", true);
         return;
     }
-    if (before.lastAction == action::kOperator) {
+    if (before.lastAction == LastAction::Operator) {
         p.operand(before.accumulator, "＝");  // the operator applied to the result itself
     } else if (holdsKeyedNumber(before) ||
-               (before.lastAction == action::kFraction &&
-                before.subAction == qualifier::kRootOfEntry) ||
-               (before.lastAction == action::kEquals && after.pendingOp != PendingOp::None)) {
+               (before.lastAction == LastAction::Fraction &&
+                before.subAction == SubAction::RootOfEntry) ||
+               (before.lastAction == LastAction::Equals && after.pendingOp != PendingOp::None)) {
         p.operand(after.entry, "＝");
     }
     p.messages();
-    if (after.lastAction == action::kEquals) p.result(e.display, "✱", true);
+    if (after.lastAction == LastAction::Equals) p.result(e.display, "✱", true);
 }
 
 void percentLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    const bool calculated = after.lastAction == action::kPercent;
+    const bool calculated = after.lastAction == LastAction::Percent;
     if (!calculated && e.messages.empty()) return;
-    if (before.lastAction == action::kOperator) {
+    if (before.lastAction == LastAction::Operator) {
         p.operand(before.accumulator, "％");
-    } else if (before.lastAction != action::kMemoryRecall ||
-               before.subAction == qualifier::kRecalledIntoEntry) {
+    } else if (before.lastAction != LastAction::MemoryRecall ||
+               before.subAction == SubAction::RecalledIntoEntry) {
         p.operand(after.entry, "％");
     }
     p.messages();
@@ -132,28 +133,28 @@ void percentLines(const KeyEvent& e, Printer& p) {
 void rootLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    if (before.lastAction == action::kStart || after.lastAction != action::kRoot) return;
-    if (before.lastAction == action::kRoot &&
-        !isOneOf(before.subAction, {qualifier::kRootOfEntry, qualifier::kRootOfResult}))
+    if (before.lastAction == LastAction::Start || after.lastAction != LastAction::Root) return;
+    if (before.lastAction == LastAction::Root &&
+        !isOneOf(before.subAction, {SubAction::RootOfEntry, SubAction::RootOfResult}))
         return;
-    p.operand(after.subAction == qualifier::kRootOfEntry ? before.entry : before.accumulator, "√");
+    p.operand(after.subAction == SubAction::RootOfEntry ? before.entry : before.accumulator, "√");
     p.result(e.display, "＝");
 }
 
 void fractionLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    const bool taken = before.lastAction != action::kFraction &&
-                       after.lastAction == action::kFraction && !after.fractionBase.empty();
+    const bool taken = before.lastAction != LastAction::Fraction &&
+                       after.lastAction == LastAction::Fraction && !after.fractionBase.empty();
     const bool undone =
-        before.lastAction == action::kFraction && after.lastAction != action::kFraction;
+        before.lastAction == LastAction::Fraction && after.lastAction != LastAction::Fraction;
     if (taken) p.operand(after.fractionBase, fractionMarker(after));
     if (undone) p.operand(before.displayText, fractionMarker(after));
     if (taken || undone) p.result(e.display, "＝");
 }
 
 void numeratorLines(const KeyEvent& e, Printer& p) {
-    if (e.before.lastAction != action::kFraction || e.display == e.before.displayText) return;
+    if (e.before.lastAction != LastAction::Fraction || e.display == e.before.displayText) return;
     p.operand(e.after.fractionBase, fractionMarker(e.after));
     p.result(e.display, "＝");
 }
@@ -161,20 +162,20 @@ void numeratorLines(const KeyEvent& e, Printer& p) {
 void memoryLines(const KeyEvent& e, Printer& p) {
     const CalcState& before = e.before;
     const CalcState& after = e.after;
-    if (before.lastAction == action::kStart) return;
-    if (before.lastAction == action::kOperator && before.pendingOp != PendingOp::None) {
+    if (before.lastAction == LastAction::Start) return;
+    if (before.lastAction == LastAction::Operator && before.pendingOp != PendingOp::None) {
         p.operand(before.accumulator, "＝");
-    } else if (holdsKeyedNumber(before) && before.loadAccumulator == 0 &&
+    } else if (holdsKeyedNumber(before) && !before.loadAccumulator &&
                before.pendingOp != PendingOp::None) {
         p.operand(after.entry, "＝");
     }
     p.messages();
-    if (after.lastAction != action::kOperator) p.both(after.accumulator, after.memory, e.key);
+    if (after.lastAction != LastAction::Operator) p.both(after.accumulator, after.memory, e.key);
 }
 
 void recallMemoryLines(const KeyEvent& e, Printer& p) {
-    if (e.after.lastAction != action::kMemoryRecall) return;
-    if (e.before.lastAction == action::kMemoryRecall) {
+    if (e.after.lastAction != LastAction::MemoryRecall) return;
+    if (e.before.lastAction == LastAction::MemoryRecall) {
         p.both(e.before.memory, {}, "MC");
     } else {
         p.result(e.display, "MRC");
@@ -182,8 +183,8 @@ void recallMemoryLines(const KeyEvent& e, Printer& p) {
 }
 
 void grandTotalLines(const KeyEvent& e, Printer& p) {
-    if (e.after.lastAction != action::kGrandTotalRecall) return;
-    if (e.before.lastAction == action::kGrandTotalRecall) {
+    if (e.after.lastAction != LastAction::GrandTotalRecall) return;
+    if (e.before.lastAction == LastAction::GrandTotalRecall) {
         p.both(e.before.grandTotal, {}, "GTC");
     } else {
         p.result(e.display, "GT");
@@ -191,16 +192,16 @@ void grandTotalLines(const KeyEvent& e, Printer& p) {
 }
 
 void stepLines(const KeyEvent& e, Printer& p) {
-    if (e.before.exStep != 0) {
+    if (e.before.exStep != ExStep::Idle) {
         p.result(e.display, "EX+");
-    } else if (isOneOf(e.before.lastAction,
-                       {action::kNumber, action::kOperator, action::kEquals, action::kPercent})) {
+    } else if (isOneOf(e.before.lastAction, {LastAction::Number, LastAction::Operator,
+                                             LastAction::Equals, LastAction::Percent})) {
         p.result(e.display, "EX-");
     }
 }
 
 void selectorLines(const KeyEvent& e, Printer& p) {
-    if (e.before.lastAction == action::kStart || e.display == e.before.displayText) return;
+    if (e.before.lastAction == LastAction::Start || e.display == e.before.displayText) return;
     p.result(e.display, "＝", true);
 }
 

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "calc_state.h"
-#include "messages.h"
 #include "tape_line.h"
 
 namespace cenke::tape {
@@ -26,8 +25,8 @@ struct KeyEvent {
     std::string_view key;  // a KeyText, "AC" or "CE"
     const CalcState& before;
     const CalcState& after;
-    const std::vector<EngineMessage>& messages;
-    std::string_view display;  // the text the key showed
+    const std::vector<std::string>& messages;  // the texts of the messages the key raised
+    std::string_view display;                  // the text the key showed
 };
 
 // The lines one key prints, oldest first, each stamped with `time`. Most keys print nothing.

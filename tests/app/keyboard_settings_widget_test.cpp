@@ -509,8 +509,8 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
         QVERIFY(!calc_->display()->soundIndicator()->isHidden());
         QCOMPARE(caption("舍入"), QStringLiteral("UP"));
         QCOMPARE(caption("位数"), QStringLiteral("2"));
-        QCOMPARE(calc_->state().roundingMode, "2");
-        QCOMPARE(calc_->state().decimalSetting, "4");
+        QVERIFY(calc_->state().roundingMode == RoundingMode::Up);
+        QVERIFY(calc_->state().decimalSetting == DecimalSetting::Places2);
         openShortcutList();
         QCOMPARE(page()->valueText(21), QStringLiteral("F5"));
         type({{55, 0}, {kKeypadAdd, 0}, {53, 0}, {kF5, 0}});
@@ -570,7 +570,7 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
         file.close();
         startCalculator();
         QCOMPARE(caption("舍入"), QStringLiteral("up"));
-        QCOMPARE(calc_->state().roundingMode, "1");
+        QVERIFY(calc_->state().roundingMode == RoundingMode::HalfUp);
         QCOMPARE(calc_->soundOn(), 0);
         // Slots without a value bind no key.
         type({{53, 0}});

@@ -48,7 +48,7 @@ class ConverterPage {
     }
 
     std::string press(std::string_view key) {
-        IgnoreMessages messages;
+        IgnoreErrors messages;
         converter.showKeyResult(runKeyButton(engine, key, DisplayMode::Converter, messages));
         return converter.labels().before;
     }
@@ -295,7 +295,7 @@ TEST(UnitConverter, EveryKeyConvertsTheBeforeRowAgain) {
 TEST(UnitConverter, KeyResultsForTheMainDisplayAreIgnored) {
     ConverterPage page;
     for (const char* click : {"长度换算", "米(m)", "英尺(ft)"}) page.click(click);
-    IgnoreMessages messages;
+    IgnoreErrors messages;
     const auto labels = page.converter.labels();
     EXPECT_FALSE(page.converter.showKeyResult(
         runKeyButton(page.engine, "7", DisplayMode::Calculator, messages)));

@@ -7,7 +7,7 @@ namespace {
 
 TEST(PressKey, IgnoresTextsThatAreNoKey) {
     CalcState s;
-    IgnoreMessages messages;
+    IgnoreErrors messages;
     pressKey(s, "7", messages);
     const CalcState before = s;
     for (const char* notAKey : {"+", "-", "*", "/", "=", "%", "AC", "CE", "", "１", "M+", "0 "}) {
@@ -26,7 +26,7 @@ TEST(PressKey, KnowsEveryKeyText) {
 
 TEST(Reset, ClearsKeepWhatTheyPromise) {
     CalcState s;
-    IgnoreMessages messages;
+    IgnoreErrors messages;
     for (const char* key : {"x/x", "5/4", "...", "7", "M＋", "＋", "2", "＝", "1/x"}) {
         pressKey(s, key, messages);
     }
@@ -34,8 +34,8 @@ TEST(Reset, ClearsKeepWhatTheyPromise) {
     EXPECT_EQ(clearEntry(ce), "0.");
     CalcState expected;
     expected.numerator = "2";
-    expected.roundingMode = "2";
-    expected.decimalSetting = "2";
+    expected.roundingMode = RoundingMode::Up;
+    expected.decimalSetting = DecimalSetting::Places0;
     expected.memory = s.memory;
     expected.grandTotal = s.grandTotal;
     expected.savedOperatorSymbol = s.savedOperatorSymbol;
@@ -47,7 +47,7 @@ TEST(Reset, ClearsKeepWhatTheyPromise) {
     EXPECT_EQ(ac.memory, "");
     EXPECT_EQ(ac.grandTotal, "");
     EXPECT_EQ(ac.numerator, "2");
-    EXPECT_EQ(ac.lastAction, "启动");
+    EXPECT_EQ(ac.lastAction, LastAction::Start);
 
     EXPECT_EQ(resetEngine(s), "0.");
     EXPECT_EQ(s, CalcState{});

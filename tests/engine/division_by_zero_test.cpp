@@ -46,16 +46,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, DivisionByZero, ::testing::ValuesIn(kZeroCases));
 
 TEST(DivisionByZero, IsReportedBeforeTheKeyFinishes) {
     // The sink sees the state as the key left it at the moment of the report.
-    struct Probe : MessageSink {
+    struct Probe : ErrorSink {
         CalcState* state = nullptr;
-        std::string lastActionSeen;
-        void showMessage(const EngineMessage&) override { lastActionSeen = state->lastAction; }
+        LastAction lastActionSeen = LastAction::Start;
+        void report(EngineError) override { lastActionSeen = state->lastAction; }
     } probe;
     CalcState s;
     probe.state = &s;
     for (const char* key : {"8", "÷", "0", "＝"}) pressKey(s, key, probe);
-    EXPECT_EQ(probe.lastActionSeen, "数字");
-    EXPECT_EQ(s.lastAction, "运算");
+    EXPECT_EQ(probe.lastActionSeen, LastAction::Number);
+    EXPECT_EQ(s.lastAction, LastAction::Operator);
+}
+
+TEST(DivisionByZero, TheEngineNamesTheKindOnly) {
+    const auto errorsOf = [](std::initializer_list<const char*> keys) {
+        CalcState s;
+        ErrorLog log;
+        for (const char* key : keys) pressKey(s, key, log);
+        return log.errors;
+    };
+    EXPECT_EQ(errorsOf({"8", "÷", "0", "＝"}),
+              std::vector<EngineError>{EngineError::DivisionByZero});
+    EXPECT_EQ(errorsOf({"0", "÷", "＝"}), std::vector<EngineError>{EngineError::ReciprocalOfZero});
+    EXPECT_EQ(messageFor(EngineError::DivisionByZero).dialog, DialogKind::Skinned);
+    EXPECT_EQ(messageFor(EngineError::ReciprocalOfZero).dialog, DialogKind::Standard);
 }
 
 TEST(DivisionByZero, NanDivisorKeepsTheDividend) {
@@ -65,7 +79,7 @@ TEST(DivisionByZero, NanDivisorKeepsTheDividend) {
     EXPECT_EQ(memory.last().state.memory, "");
     const Replayed reciprocal = replay("4 +/- sqrt / M+");
     EXPECT_EQ(reciprocal.last().state.memory, "");
-    EXPECT_EQ(reciprocal.last().state.lastAction, "运算");
+    EXPECT_EQ(reciprocal.last().state.lastAction, LastAction::Operator);
 }
 
 TEST(DivisionByZero, NonZeroDivisorsAreNotReported) {

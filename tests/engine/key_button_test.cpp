@@ -10,7 +10,7 @@ constexpr DisplayMode kCalc = DisplayMode::Calculator;
 constexpr DisplayMode kConv = DisplayMode::Converter;
 
 KeyButtonResult press(CalcState& s, const char* key, DisplayMode mode) {
-    IgnoreMessages messages;
+    IgnoreErrors messages;
     return runKeyButton(s, key, mode, messages);
 }
 

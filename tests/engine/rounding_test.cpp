@@ -82,41 +82,47 @@ TEST(Captions, RoundTripBetweenCodesAndCaptions) {
     const char* rounding[] = {"5/4", "UP", "CUT"};
     for (int i = 0; i < 3; ++i) {
         const std::string code = std::to_string(i + 1);
-        EXPECT_EQ(roundingCaption(code), rounding[i]);
+        const auto mode = static_cast<RoundingMode>(i);
+        EXPECT_EQ(roundingCaption(mode), rounding[i]);
+        EXPECT_EQ(roundingModeForCaption(rounding[i]), mode);
+        EXPECT_EQ(stateText(mode), code);
         EXPECT_EQ(roundingCodeForCaption(rounding[i]), code);
     }
     const char* decimals[] = {"F", "0", "1", "2", "3", "4", "5", "6", "Add2"};
     for (int i = 0; i < 9; ++i) {
         const std::string code = std::to_string(i + 1);
-        EXPECT_EQ(decimalCaption(code), decimals[i]);
+        const auto setting = static_cast<DecimalSetting>(i);
+        EXPECT_EQ(decimalCaption(setting), decimals[i]);
+        EXPECT_EQ(decimalSettingForCaption(decimals[i]), setting);
+        EXPECT_EQ(stateText(setting), code);
         EXPECT_EQ(decimalCodeForCaption(decimals[i]), code);
     }
-    EXPECT_EQ(roundingCaption("4"), "");
-    EXPECT_EQ(decimalCaption("0"), "");
+    EXPECT_EQ(roundingModeForCaption("4"), std::nullopt);
+    EXPECT_EQ(decimalSettingForCaption("7"), std::nullopt);
     EXPECT_EQ(decimalCodeForCaption("7"), "");
 }
 
 TEST(RoundResult, LeavesNonFiniteResultsAlone) {
     CalcState s;
-    s.decimalSetting = "4";
+    s.decimalSetting = DecimalSetting::Places2;
     s.accumulator = "inf";
     roundResult(s);
     EXPECT_EQ(s.displayText, "inf");
-    s.rawCaptured = 0;
+    s.rawCaptured = false;
     s.accumulator = "nan";
-    s.decimalSetting = "9";
+    s.decimalSetting = DecimalSetting::Add2;
     roundResult(s);
     EXPECT_EQ(s.displayText, "nan");
 }
 
 // Every rounding mode with every decimal setting, each raw text rounded once.
-std::vector<std::string> roundedEveryWay(const std::string& raw, int loadAccumulator = 0) {
+std::vector<std::string> roundedEveryWay(const std::string& raw, bool loadAccumulator = false) {
     std::vector<std::string> results;
-    for (const char* mode : {"1", "2", "3"}) {
-        for (const char* decimals : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+    for (std::size_t mode = 0; mode < stateValueCount<RoundingMode>(); ++mode) {
+        for (std::size_t decimals = 0; decimals < stateValueCount<DecimalSetting>(); ++decimals) {
             CalcState s;
-            s.roundingMode = mode;
-            s.decimalSetting = decimals;
+            s.roundingMode = static_cast<RoundingMode>(mode);
+            s.decimalSetting = static_cast<DecimalSetting>(decimals);
             s.accumulator = raw;
             s.loadAccumulator = loadAccumulator;
             roundResult(s);
@@ -151,10 +157,10 @@ TEST(RoundResult, StaysWithinTheDisplayBound) {
 
 TEST(RoundResult, AnEmptyAccumulatorIsZeroNotAnEarlierResult) {
     CalcState s;
-    s.decimalSetting = "4";
+    s.decimalSetting = DecimalSetting::Places2;
     s.rawResult = "9";
-    s.rawCaptured = 0;
-    s.loadAccumulator = 0;  // an emptied entry was just taken as the result
+    s.rawCaptured = false;
+    s.loadAccumulator = false;  // an emptied entry was just taken as the result
     roundResult(s);
     EXPECT_EQ(s.displayText, "0.00");
     EXPECT_EQ(s.rawResult, "0.");

@@ -122,8 +122,8 @@ TEST(Replay, SelectorsAreSetAfterTheReset) {
     session.press("5/4", none);
     EXPECT_EQ(session.labels().roundingCaption, "CUT");
     EXPECT_EQ(session.labels().decimalCaption, "Add2");
-    EXPECT_EQ(session.state().roundingMode, "3");
-    EXPECT_EQ(session.state().decimalSetting, "9");
+    EXPECT_EQ(session.state().roundingMode, RoundingMode::Cut);
+    EXPECT_EQ(session.state().decimalSetting, DecimalSetting::Add2);
     EXPECT_EQ(session.labels().display, "0.00");
 }
 

@@ -47,8 +47,8 @@ TEST(SessionSettings, LoadedSettingsReachCaptionsCodesAndShortcuts) {
     EXPECT_TRUE(session.soundOn());
     EXPECT_EQ(session.labels().roundingCaption, "UP");
     EXPECT_EQ(session.labels().decimalCaption, "2");
-    EXPECT_EQ(session.state().roundingMode, "2");
-    EXPECT_EQ(session.state().decimalSetting, "4");
+    EXPECT_EQ(session.state().roundingMode, RoundingMode::Up);
+    EXPECT_EQ(session.state().decimalSetting, DecimalSetting::Places2);
     EXPECT_EQ(keysRunBy(session, 53, 0), std::vector<std::string>{"5"});
     EXPECT_EQ(keysRunBy(session, 112, 0), std::vector<std::string>{"help"});
 }
@@ -63,8 +63,8 @@ TEST(SessionSettings, AnUnlistedCaptionIsShownAndKeepsTheCode) {
     session.applySettings(loaded);
     EXPECT_EQ(session.labels().roundingCaption, "up");
     EXPECT_EQ(session.labels().decimalCaption, "7");
-    EXPECT_EQ(session.state().roundingMode, "1");
-    EXPECT_EQ(session.state().decimalSetting, "1");
+    EXPECT_EQ(session.state().roundingMode, RoundingMode::HalfUp);
+    EXPECT_EQ(session.state().decimalSetting, DecimalSetting::Floating);
     // The next press of the selector replaces the caption with that of the next mode.
     MessageLog log;
     session.press("5/4", log);

@@ -89,11 +89,11 @@ TEST(Session, UnknownSelectorCaptionsAreShownAndChangeNoCode) {
     session.setSelectorCaptions("HALF", "9");
     EXPECT_EQ(session.labels().roundingCaption, "HALF");
     EXPECT_EQ(session.labels().decimalCaption, "9");
-    EXPECT_EQ(session.state().roundingMode, "1");
-    EXPECT_EQ(session.state().decimalSetting, "1");
+    EXPECT_EQ(session.state().roundingMode, RoundingMode::HalfUp);
+    EXPECT_EQ(session.state().decimalSetting, DecimalSetting::Floating);
     session.setSelectorCaptions("CUT", "Add2");
-    EXPECT_EQ(session.state().roundingMode, "3");
-    EXPECT_EQ(session.state().decimalSetting, "9");
+    EXPECT_EQ(session.state().roundingMode, RoundingMode::Cut);
+    EXPECT_EQ(session.state().decimalSetting, DecimalSetting::Add2);
 }
 
 TEST(Session, SoundsOnlyWhenSwitchedOn) {

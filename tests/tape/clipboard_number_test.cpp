@@ -31,7 +31,7 @@ TEST_P(PasteAccepted, TypesTheNumberAsItsKeys) {
     // The keys really give the number: the entry limits let every key through.
     CalcState s;
     resetEngine(s);
-    IgnoreMessages ignore;
+    IgnoreErrors ignore;
     for (const std::string& key : result.keys) pressKey(s, key, ignore);
     EXPECT_EQ(s.displayText, c.entry);
 }

@@ -157,7 +157,7 @@ TEST(TapeModelTest, RestoredLinesGoBeforeNewOnesAndTheCapacityHolds) {
     TapeLine printedLater{testing::kTestTime, "AC", "AC", "", "", printLine("", "", "AC")};
     CalcState s;
     resetEngine(s);
-    const std::vector<EngineMessage> none;
+    const std::vector<std::string> none;
     model.feed({"AC", s, s, none, "0."});  // the AC line and a blank line
     std::vector<TapeLine> loaded(2, TapeLine{testing::kTestTime, "＋", "＋", "1", "", "1 ＋"});
     loaded[0].value = "0";
@@ -174,7 +174,7 @@ TEST(TapeModelTest, ClearedModelKeepsItsListenerForTheLinesPrintedAfter) {
     model.setListener([&](const TapeLine&) { ++heard; });
     CalcState s;
     resetEngine(s);
-    const std::vector<EngineMessage> none;
+    const std::vector<std::string> none;
     model.feed({"AC", s, s, none, "0."});
     model.clear();
     EXPECT_TRUE(model.lines().empty());

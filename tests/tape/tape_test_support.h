@@ -12,6 +12,7 @@
 
 #include "engine.h"
 #include "key_button.h"
+#include "messages.h"
 #include "rounding.h"
 #include "tape_model.h"
 
@@ -19,7 +20,11 @@ namespace cenke::tape::testing {
 
 inline constexpr const char* kTestTime = "2026-12-13T21:15:03+08:00";
 
-using RecordMessages = MessageLog;
+// Keeps the texts of the messages the engine's errors show, as the session hands them to the tape.
+struct RecordMessages final : ErrorSink {
+    void report(EngineError error) override { messages.push_back(messageFor(error).text); }
+    std::vector<std::string> messages;
+};
 
 // A plain tape line that holds the number n, taken by the plus key.
 inline TapeLine lineNumber(int n) {
@@ -48,8 +53,8 @@ class TapeDriver {
     explicit TapeDriver(const char* roundingCaption = "5/4", const char* decimalCaption = "F")
         : model_([] { return std::string(kTestTime); }) {
         resetEngine(state_);
-        state_.roundingMode = roundingCodeForCaption(roundingCaption);
-        state_.decimalSetting = decimalCodeForCaption(decimalCaption);
+        state_.roundingMode = roundingModeForCaption(roundingCaption).value();
+        state_.decimalSetting = decimalSettingForCaption(decimalCaption).value();
     }
 
     TapeDriver& press(const std::string& sequence) {

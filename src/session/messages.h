@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine_errors.h"
+
 namespace cenke {
 
-// Which dialog a report asks for: the calculator's own skinned MessageDialog, or the
+// Which dialog a message asks for: the calculator's own skinned MessageDialog, or the
 // toolkit's standard message box (used for the reciprocal of a zero accumulator).
 enum class DialogKind { Skinned, Standard };
 
@@ -20,7 +22,10 @@ struct EngineMessage {
 inline constexpr const char* kDivideByZeroTitle = "错误！";
 inline constexpr const char* kDivideByZeroText = "注意！被除数不能为0！";
 
-// Supplied by the caller of the engine. Called synchronously, before the key operation
+// What the user sees for an error the engine reported.
+EngineMessage messageFor(EngineError error);
+
+// Supplied by the caller of the session. Called synchronously, before the key operation
 // goes on, so a desktop program can show a modal dialog right there.
 class MessageSink {
   public:
