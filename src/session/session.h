@@ -84,6 +84,8 @@ class Session {
         runHeadings_ = on;
     }
 
+    // The id of the calculation in progress (TapeLine::calculation), 0 before its first key.
+    std::uint64_t calculationInProgress() const { return current_; }
     // Why the number on `line` cannot be corrected, or the empty text when it can.
     std::string correctionRefusal(const tape::TapeLine& line) const;
     struct Correction {
