@@ -2,12 +2,15 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "skinned_window.h"
 #include "stack_geometry.h"
 #include "tape_line.h"
 
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
@@ -41,6 +44,23 @@ class TapeWindow : public SkinnedWindow {
     QPlainTextEdit* view() const { return view_; }
     QMenu* menu() const { return menu_; }
 
+    // Check and correct: a keyed number's line opens an inline editor (double-click, Enter or
+    // F2 on the selected line, or 更正 in the context menu); Enter applies, Escape cancels.
+    // `refusal` says why a line cannot be corrected (empty: it can); `apply` corrects it and
+    // returns the notice when it could not. Both are the program's: the window only edits.
+    using CorrectionCheck = std::function<std::string(const tape::TapeLine&)>;
+    using CorrectionApply =
+        std::function<std::string(const tape::TapeLine&, const std::string& number)>;
+    void setCorrection(CorrectionCheck refusal, CorrectionApply apply);
+    // The line clicked, right-clicked or moved to last, or -1 (an index into lines()).
+    int selectedLine() const { return selected_; }
+    void selectLine(int index);
+    // Opens the editor on the line at `index`; false, with the notice, when it cannot.
+    bool editLine(int index);
+    QLineEdit* editor() const { return editor_; }
+    // Scrolls so that the line at `index` (a correction block's header) is in view.
+    void scrollToLine(int index);
+
     // The lines as exported (tape_export.h).
     QString plainText() const;
     void copyAll() const;
@@ -55,16 +75,27 @@ class TapeWindow : public SkinnedWindow {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void saveAs(bool csv);
     void printPreview();
     bool writeFile(const QString& path, const std::string& bytes);
     void scrollToNewest();
+    int lineAt(const QPoint& viewportPoint) const;
+    void applyEdit();
+    void closeEditor();
 
     QPlainTextEdit* view_;
     QMenu* menu_;
     std::deque<tape::TapeLine> lines_;
+    QLineEdit* editor_;
+    int selected_ = -1;
+    int editing_ = -1;
+    std::size_t appended_ = 0;  // lines appended since the window opened
+    CorrectionCheck refusal_;
+    CorrectionApply apply_;
 };
 
 // A skinned question with 确定 and 取消; true when the user chose 确定.
