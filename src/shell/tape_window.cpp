@@ -198,6 +198,12 @@ void TapeWindow::scrollToLine(int index) {
     bar->setValue(std::clamp(index, bar->minimum(), bar->maximum()));
 }
 
+bool TapeWindow::takesKey(int key) const {
+    if (editing_ >= 0) return true;
+    return selected_ >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2 ||
+                              key == Qt::Key_Up || key == Qt::Key_Down);
+}
+
 void TapeWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) && selected_ >= 0) {

@@ -58,6 +58,9 @@ class TapeWindow : public SkinnedWindow {
     // Opens the editor on the line at `index`; false, with the notice, when it cannot.
     bool editLine(int index);
     QLineEdit* editor() const { return editor_; }
+    // Whether a key pressed in this window is the window's own (the editor is open, or a
+    // line is chosen and the key opens the editor or moves the choice), not a calculator key.
+    bool takesKey(int key) const;
     // Scrolls so that the line at `index` (a correction block's header) is in view.
     void scrollToLine(int index);
 
