@@ -29,14 +29,19 @@ Run runKeys(const KeyRunner& start, const std::vector<std::string>& keys) {
     return run;
 }
 
-const tape::TapeLine* keyedLine(const std::vector<tape::TapeLine>& lines, int keyedNumber) {
-    for (const tape::TapeLine& line : lines) {
-        if (line.keyedNumber == keyedNumber) return &line;
-    }
-    return nullptr;
+PrintedRun printedRun(const Run& run) {
+    PrintedRun printed;
+    for (const tape::TapeLine& line : run.lines) printed.add(line);
+    printed.spans = run.runner.keyedSpans();
+    return printed;
 }
 
 }  // namespace
+
+void PrintedRun::add(const tape::TapeLine& line) {
+    printed.push_back(line.printed);
+    if (line.keyedNumber > 0) keyedValues.push_back(line.value);
+}
 
 CalculationStart startOf(const CalcState& state, DisplayMode mode) {
     return {state.roundingMode, state.decimalSetting, state.numerator, mode};
@@ -113,14 +118,14 @@ std::string refusalForLine(const tape::TapeLine& line) {
 Recalculation recalculate(const Calculation& calculation, const KeyRunner& startRunner,
                           int keyedNumber, const std::vector<std::string>& numberKeys) {
     Recalculation out;
-    const Run old = runKeys(startRunner, calculation.keys);
-    const std::vector<KeyedSpan>& spans = old.runner.keyedSpans();
-    const tape::TapeLine* oldLine = keyedLine(old.lines, keyedNumber);
-    if (keyedNumber < 1 || static_cast<std::size_t>(keyedNumber) > spans.size() || !oldLine) {
+    const PrintedRun old = calculation.lastRun ? *calculation.lastRun
+                                               : printedRun(runKeys(startRunner, calculation.keys));
+    const auto k = static_cast<std::size_t>(keyedNumber);
+    if (keyedNumber < 1 || k > old.spans.size() || k > old.keyedValues.size()) {
         out.notice = "这个数已不在这笔计算中，不能更正。";
         return out;
     }
-    const KeyedSpan span = spans[static_cast<std::size_t>(keyedNumber - 1)];
+    const KeyedSpan span = old.spans[k - 1];
     const auto first = calculation.keys.begin() + static_cast<std::ptrdiff_t>(span.first);
     out.keys.assign(calculation.keys.begin(), first);
     out.keys.insert(out.keys.end(), numberKeys.begin(), numberKeys.end());
@@ -128,12 +133,13 @@ Recalculation recalculate(const Calculation& calculation, const KeyRunner& start
                     calculation.keys.end());
 
     Run now = runKeys(startRunner, out.keys);
-    const tape::TapeLine* newLine = keyedLine(now.lines, keyedNumber);
+    out.run = printedRun(now);
     tape::TapeLine header;
     header.key = std::string(tape::kCorrectionMarker);
     header.marker = std::string(tape::kCorrectionMarker);
-    header.result = oldLine->value;
-    header.value = newLine ? newLine->value : joinKeys(numberKeys);
+    header.result = old.keyedValues[k - 1];
+    header.value =
+        k <= out.run.keyedValues.size() ? out.run.keyedValues[k - 1] : joinKeys(numberKeys);
     header.printed =
         std::string(tape::kCorrectionMarker) + " " + header.result + " → " + header.value;
     header.calculation = calculation.id;
@@ -144,7 +150,7 @@ Recalculation recalculate(const Calculation& calculation, const KeyRunner& start
     for (std::size_t i = 0; i < now.lines.size(); ++i) {
         tape::TapeLine& line = now.lines[i];
         line.calculation = calculation.id;
-        if (i >= old.lines.size() || old.lines[i].printed != line.printed)
+        if (i >= old.printed.size() || old.printed[i] != line.printed)
             line.printed = tape::withChangedMark(line.printed);
         out.block.push_back(std::move(line));
     }

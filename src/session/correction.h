@@ -34,6 +34,16 @@ std::optional<CalculationStart> decodeStart(std::string_view text);
 // A cleared calculator standing at `start`.
 KeyRunner runnerAt(const CalculationStart& start);
 
+// What a calculation's keys printed when they last ran: kept for the calculations of this
+// run, so that a correction runs the keys only once, with the new number.
+struct PrintedRun {
+    std::vector<KeyedSpan> spans;
+    std::vector<std::string> printed;      // each line's text, unmarked
+    std::vector<std::string> keyedValues;  // the value of each keyed number's line
+
+    void add(const tape::TapeLine& line);
+};
+
 // One calculation: from the start of a run, or from an AC, to the next AC.
 struct Calculation {
     std::uint64_t id = 0;
@@ -41,6 +51,7 @@ struct Calculation {
     std::vector<std::string> keys;          // as last corrected
     std::size_t keysPrinted = 0;            // keys already written on a line of the tape
     bool startPrinted = false;
+    std::optional<PrintedRun> lastRun;  // empty for a calculation read from the file
 };
 
 // The keys split from a record's keys field, and joined back from the `from`-th.
@@ -58,6 +69,7 @@ inline constexpr std::string_view kUnknownCalculationNotice =
 struct Recalculation {
     std::vector<std::string> keys;      // the corrected keys
     KeyRunner runner;                   // where they lead
+    PrintedRun run;                     // what they printed
     std::vector<tape::TapeLine> block;  // the header line, then the calculation's lines
     std::string notice;                 // set (and nothing else) when it cannot be done
 };

@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include <ctime>
+#include <chrono>
 
 #include "clipboard_number.h"
 #include "engine.h"
@@ -24,8 +24,12 @@ Session::Session(tape::TapeModel::Clock clock)
     : clock_(clock),
       tape_(std::move(clock)),
       // Ids stay unique across runs without reading the file first: each run counts from
-      // its own start second.
-      nextId_(static_cast<std::uint64_t>(std::time(nullptr)) * 1000000u + 1) {
+      // its own start microsecond.
+      nextId_(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count()) *
+                  1000u +
+              1) {
     runner_.labels.display = resetEngine(runner_.state);
     runner_.labels.roundingCaption = roundingCaption(runner_.state.roundingMode);
     runner_.labels.decimalCaption = decimalCaption(runner_.state.decimalSetting);
@@ -84,17 +88,23 @@ std::optional<KeySound> Session::soundFor(std::string_view key) const {
 
 Calculation& Session::currentCalculation() {
     if (current_ == 0) {
+        while (calculations_.count(nextId_) != 0) ++nextId_;
         current_ = nextId_++;
         runner_.beginCalculation();
         currentStart_ = runner_;
         Calculation& c = calculations_[current_];
         c.id = current_;
         c.start = startOf(runner_.state, runner_.mode);
+        c.lastRun.emplace();
     }
     return calculations_[current_];
 }
 
 void Session::endCalculation() {
+    if (current_ != 0) {
+        Calculation& c = calculations_[current_];
+        if (c.lastRun) c.lastRun->spans = runner_.keyedSpans();
+    }
     current_ = 0;
 }
 
@@ -128,6 +138,7 @@ LabelSet Session::press(std::string_view key, MessageSink& messages) {
     std::vector<tape::TapeLine> lines;
     const LabelSet changed = runner_.press(key, messages, lines);
     calculation.keys.emplace_back(key);
+    for (const tape::TapeLine& line : lines) calculation.lastRun->add(line);
     printLines(calculation, std::move(lines));
     if (findKey(key)->family == KeyFamily::AllClear) endCalculation();
     return changed;
@@ -182,6 +193,7 @@ Session::Correction Session::correct(const tape::TapeLine& line, std::string_vie
     }
     Calculation& calculation = calculations_.at(line.calculation);
     const bool inProgress = calculation.id == current_;
+    if (inProgress) calculation.lastRun->spans = runner_.keyedSpans();
     Recalculation again =
         recalculate(calculation, inProgress ? currentStart_ : runnerAt(*calculation.start),
                     line.keyedNumber, paste.keys);
@@ -190,6 +202,7 @@ Session::Correction Session::correct(const tape::TapeLine& line, std::string_vie
         return out;
     }
     calculation.keys = std::move(again.keys);
+    calculation.lastRun = std::move(again.run);
     calculation.keysPrinted = calculation.keys.size();
     calculation.startPrinted = true;
     if (inProgress) {
