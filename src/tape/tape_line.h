@@ -65,15 +65,15 @@ struct TapeLine {
     // What working a calculation again needs; records written before these fields existed
     // leave them empty and set `legacy`.
     std::uint64_t calculation = 0;  // the calculation the line belongs to; 0: none
-    std::string start;      // on the first line of a calculation (or of its corrected form): the
-                            // selectors and numerator it started with, "5/4 F 1" (and " 换算"
-                            // when its keys went to the unit converter)
-    std::string keys;       // the keys pressed in the calculation since its previous line, up
-                            // to the one that printed this line, separated by spaces
-    int keyedNumber = 0;    // k > 0: the line's number is the k-th the user keyed in the
-                            // calculation (linesForKey marks it 1; the session numbers it)
-    bool recalled = false;  // the line's number was recalled (MRC, GT), not keyed
-    bool legacy = false;    // read from a record without the fields above
+    std::string start = {};  // on the first line of a calculation (or of its corrected form): the
+                             // selectors and numerator it started with, "5/4 F 1" (and " 换算"
+                             // when its keys went to the unit converter)
+    std::string keys = {};   // the keys pressed in the calculation since its previous line, up
+                             // to the one that printed this line, separated by spaces
+    int keyedNumber = 0;     // k > 0: the line's number is the k-th the user keyed in the
+                             // calculation (linesForKey marks it 1; the session numbers it)
+    bool recalled = false;   // the line's number was recalled (MRC, GT), not keyed
+    bool legacy = false;     // read from a record without the fields above
 
     bool operator==(const TapeLine&) const = default;
 };

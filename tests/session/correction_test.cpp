@@ -287,7 +287,7 @@ TEST(Correction, LinesFromTheFileCanBeCorrectedWhenTheyHoldTheKeys) {
 }
 
 TEST(Correction, StartsRoundTripThroughTheRecordText) {
-    for (const CalculationStart start :
+    for (const CalculationStart& start :
          {CalculationStart{}, CalculationStart{"2", "9", "7", DisplayMode::Converter},
           CalculationStart{"3", "4", "1", DisplayMode::Calculator}}) {
         EXPECT_EQ(decodeStart(encodeStart(start)), start) << encodeStart(start);

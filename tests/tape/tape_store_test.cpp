@@ -283,24 +283,8 @@ TEST_F(TapeStoreTest, UnwritableDirectoryFailsWithOneNoticeNotACrash) {
 namespace cenke::tape {
 namespace {
 
-class TapeStoreMoreTest : public testing::TapeFolderTest {
-  protected:
-    TapeStoreOptions options() {
-        TapeStoreOptions o;
-        o.syncEachLine = false;
-        o.notice = [this](const std::string& text) { notices_.push_back(text); };
-        return o;
-    }
-    std::string readRaw(const fs::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::vector<std::string> notices_;
-};
-
-TEST_F(TapeStoreMoreTest, ClearKeepsTheClearedLinesBesideAFreshFile) {
-    TapeStoreOptions small = options();
-    small.maxLines = 2;
+TEST_F(TapeStoreTest, ClearKeepsTheClearedLinesBesideAFreshFile) {
+    const TapeStoreOptions small = options(2);
     for (int round = 1; round <= 2; ++round) {
         TapeStore store(dir_, small);
         store.open();
@@ -321,7 +305,7 @@ TEST_F(TapeStoreMoreTest, ClearKeepsTheClearedLinesBesideAFreshFile) {
     EXPECT_TRUE(notices_.empty());
 }
 
-TEST_F(TapeStoreMoreTest, APathThatIsNoFileIsSetAsideWithTheRightReason) {
+TEST_F(TapeStoreTest, APathThatIsNoFileIsSetAsideWithTheRightReason) {
     fs::create_symlink("/dev/null", dir_ / "tape.txt");
     TapeStore store(dir_, options());
     EXPECT_TRUE(store.open().empty());
@@ -349,7 +333,7 @@ TEST(TapeRecord, OldSixFieldRecordsStillReadAndAreMarkedLegacy) {
     EXPECT_TRUE(read.legacy);
     EXPECT_EQ(read.printed, line.printed);
     EXPECT_EQ(read.calculation, 0u);
-    for (const std::string bad : {record + "\tx", old + "\t\t", old.substr(0, old.rfind('\t'))})
+    for (const std::string& bad : {record + "\tx", old + "\t\t", old.substr(0, old.rfind('\t'))})
         EXPECT_FALSE(isRecord(bad)) << bad;
     std::string letters = record;
     letters.replace(letters.find("1765700000000001"), 1, "x");
