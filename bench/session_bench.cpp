@@ -79,6 +79,38 @@ void BM_SessionKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionKeys)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Check and correct: the first number of a calculation of 10,000 keys corrected, which works
+// the whole calculation again (and the old keys once more, to mark what changed) and prints
+// its block. Should stay well under a frame (16 ms).
+void BM_CorrectLongCalculation(benchmark::State& state) {
+    cenke::Session session;
+    cenke::IgnoreMessages messages;
+    for (const std::string& key : officeKeys(static_cast<std::size_t>(state.range(0))))
+        session.press(key, messages);
+    const cenke::tape::TapeLine* first = nullptr;
+    for (const cenke::tape::TapeLine& line : session.tape().lines()) {
+        if (line.keyedNumber > 0) {
+            first = &line;
+            break;
+        }
+    }
+    if (first == nullptr) {
+        state.SkipWithError("no keyed number");
+        return;
+    }
+    const cenke::tape::TapeLine line = *first;
+    std::size_t blockLines = 0;
+    session.tape().setListener([&](const cenke::tape::TapeLine&) { ++blockLines; });
+    bool odd = false;
+    for (auto _ : state) {
+        blockLines = 0;
+        const auto done = session.correct(line, (odd = !odd) ? "12.5" : "7");
+        if (!done.applied) state.SkipWithError(done.notice.c_str());
+    }
+    state.counters["block_lines"] = static_cast<double>(blockLines);
+}
+BENCHMARK(BM_CorrectLongCalculation)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -30,8 +30,12 @@ class KeyDispatchFilter final : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-        if (!isCalculatorWindow(static_cast<QWidget*>(watched)->window())) return false;
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (!isCalculatorWindow(window)) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The tape's correction editor, and Enter or F2 on a line chosen there, are the tape's.
+        if (window == calculator_.tapeWindow() && calculator_.tapeWindow()->takesKey(key->key()))
+            return false;
         // A held key repeats: each repeat runs its key again.
         const keyboard::WindowsKeyPress press = keyboard::windowsKeyPress(
             key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),

@@ -2,7 +2,6 @@
 // clipboard.
 #include <QClipboard>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -89,7 +88,7 @@ void Calculator::openTapeStore() {
         std::make_unique<tape::TapeStore>(environment_.tapeDirectory.toStdString(), options);
     // Only the lines the window can show are read now; the writer checks the rest of the file
     // before its first line, off the keys' path.
-    session_.tape().restore(store->open(TapeWindow::kShownLines));
+    session_.restoreTape(store->open(TapeWindow::kShownLines));
     if (tapeWindow_) tapeWindow_->showLines(session_.tape().lines());
     tapeWriter_ =
         std::make_unique<tape::TapeWriter>(std::move(store), [this](const std::string& error) {
@@ -123,6 +122,13 @@ void Calculator::toggleTape() {
             tapeWindow_->hide();
         });
         connect(tapeWindow_.get(), &TapeWindow::clearRequested, this, &Calculator::clearTape);
+        tapeWindow_->setCorrection(
+            [this](const tape::TapeLine& line) { return session_.correctionRefusal(line); },
+            [this](const tape::TapeLine& line, const std::string& number) {
+                const Session::Correction done = session_.correct(line, number);
+                if (done.applied) drawLabels(done.changed);
+                return done.notice;
+            });
         tapeWindow_->showLines(session_.tape().lines());
     }
     if (tapeWindow_->isHidden()) {
@@ -139,21 +145,12 @@ void Calculator::clearTape() {
                        QStringLiteral("清除纸带上的全部内容吗？纸带文件也将清空。"))) {
         return;
     }
-    session_.tape().clear();
+    session_.clearTape();
     if (tapeWindow_) tapeWindow_->clearLines();
     if (!environment_.tapeDirectory.isEmpty()) {
         const bool wasOpen = tapeWriter_ != nullptr;
         tapeWriter_.reset();  // every line queued is written first
-        // A fresh file begins; the cleared lines stay beside it as "<name>.cleared" until the
-        // next clear, so that a clear made by mistake can still be undone by hand.
-        const tape::TapeStore names(environment_.tapeDirectory.toStdString());
-        for (const auto& path : {names.filePath(), names.rotatedPath()}) {
-            const QString from = qtText(path.string());
-            const QString to = from + QStringLiteral(".cleared");
-            if (!QFile::exists(from)) continue;
-            QFile::remove(to);
-            if (!QFile::rename(from, to)) QFile::remove(from);
-        }
+        tape::TapeStore(environment_.tapeDirectory.toStdString()).clear();
         if (wasOpen) openTapeStore();
     }
     keypad_->focusKeyCapture();

@@ -45,16 +45,38 @@ class Replay {
   public:
     Replay(const ReplayOptions& options, Output& out)
         : json_(options.json), keyLines_(!options.tapeOnly), out_(out) {
+        // The output depends on the keys alone: no dated heading.
+        session_.setRunHeadings(false);
         session_.setSelectorCaptions(options.roundingCaption, options.decimalCaption);
         if (options.convert) startConverter(session_, options.convert->choice);
         // The tape alone is printed as it grows; after the key lines it is kept until the end,
         // every line of it (the session's own tape keeps only the newest).
-        if (options.tapeOnly) {
-            session_.tape().setListener([this](const tape::TapeLine& l) { out_.line(l.printed); });
-        } else if (options.tape) {
-            session_.tape().setListener(
-                [this](const tape::TapeLine& l) { tapeLines_.push_back(l.printed); });
+        const bool printTape = options.tapeOnly || options.tape;
+        const bool keepKeyed = !options.corrections.empty();
+        session_.tape().setListener([this, printTape, keepKeyed](const tape::TapeLine& l) {
+            if (keepKeyed && !correcting_ && l.keyedNumber > 0) keyedLines_.push_back(l);
+            if (!printTape) return;
+            if (keyLines_) {
+                tapeLines_.push_back(l.printed);
+            } else {
+                out_.line(l.printed);
+            }
+        });
+    }
+
+    // Corrects the option's keyed number; the error text when it names none.
+    std::string correct(const CorrectionOption& option) {
+        if (option.number > keyedLines_.size()) {
+            return "cenke-keys: --correct " + std::to_string(option.number) + ": the keys typed " +
+                   std::to_string(keyedLines_.size()) + " number(s) that a key took";
         }
+        correcting_ = true;
+        const Session::Correction done =
+            session_.correct(keyedLines_[option.number - 1], option.value);
+        if (!done.applied)
+            return "cenke-keys: --correct " + std::to_string(option.number) + ": " + done.notice;
+        printKeyLine("更正");
+        return {};
     }
 
     void printTape() {
@@ -65,6 +87,11 @@ class Replay {
     void press(const std::string& key) {
         log_.messages.clear();
         session_.press(key, log_);
+        printKeyLine(key);
+    }
+
+  private:
+    void printKeyLine(const std::string& key) {
         if (!keyLines_) return;
         if (json_) {
             out_.line(jsonLine(key, session_, log_.messages));
@@ -74,14 +101,28 @@ class Replay {
         out_.line(textLine(key, session_));
     }
 
-  private:
     Session session_;
     MessageLog log_;
     bool json_;
     bool keyLines_;
     Output& out_;
     std::vector<std::string> tapeLines_;
+    std::vector<tape::TapeLine> keyedLines_;  // the numbers the keys typed, in tape order
+    bool correcting_ = false;
 };
+
+// Applies the corrections after the keys; false (with the message given) when one fails.
+bool applyCorrections(const ReplayOptions& options, Replay& replay, Output& out) {
+    for (const CorrectionOption& option : options.corrections) {
+        const std::string error = replay.correct(option);
+        if (!error.empty()) {
+            out.finish();
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
 
 int writeFailure() {
     std::fprintf(stderr, "cenke-keys: cannot write the output: %s\n", std::strerror(errno));
@@ -130,6 +171,7 @@ int main(int argc, char** argv) {
             replay.press(key);
             if (out.failed()) break;
         }
+        if (!applyCorrections(options, replay, out)) return 2;
         replay.printTape();
         return out.finish() ? 0 : writeFailure();
     }
@@ -152,6 +194,7 @@ int main(int argc, char** argv) {
                      std::strerror(reader.error()));
         return 2;
     }
+    if (!applyCorrections(options, replay, out)) return 2;
     replay.printTape();
     return out.finish() ? 0 : writeFailure();
 }

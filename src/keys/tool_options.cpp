@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "clipboard_number.h"
 #include "key_tokens.h"
 #include "rounding.h"
 #include "utf8.h"
@@ -38,6 +39,32 @@ std::string shownToken(std::string_view token) {
     return out;
 }
 
+namespace {
+
+// "N=VALUE" with N a positive whole number and VALUE a number a paste would take.
+std::optional<CorrectionOption> parseCorrection(std::string_view text, std::string& error) {
+    const std::size_t equals = text.find('=');
+    const std::string_view number = text.substr(0, equals);
+    CorrectionOption option;
+    bool digitsOnly = !number.empty() && number.size() <= 9;
+    for (char c : number) digitsOnly = digitsOnly && c >= '0' && c <= '9';
+    if (equals == std::string_view::npos || !digitsOnly || std::stoul(std::string(number)) == 0) {
+        error = "cenke-keys: --correct needs N=VALUE with N a number line from 1, not '" +
+                shownToken(text) + "'";
+        return std::nullopt;
+    }
+    option.number = std::stoul(std::string(number));
+    option.value = std::string(text.substr(equals + 1));
+    if (const auto paste = tape::parsePaste(option.value); !paste.error.empty()) {
+        error = "cenke-keys: --correct " + std::to_string(option.number) + ": '" +
+                shownToken(option.value) + "' is not a number (" + paste.error + ")";
+        return std::nullopt;
+    }
+    return option;
+}
+
+}  // namespace
+
 std::string unknownKeyMessage(std::string_view token) {
     return "cenke-keys: unknown key '" + shownToken(token) + "'";
 }
@@ -72,6 +99,12 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             if (!found.choice) return {std::nullopt, "cenke-keys: " + found.error};
             start.choice = *found.choice;
             options.convert = std::move(start);
+        } else if (arg == "--correct") {
+            if (i + 1 == args.size()) return {std::nullopt, "cenke-keys: --correct needs N=VALUE"};
+            std::string error;
+            auto correction = parseCorrection(args[++i], error);
+            if (!correction) return {std::nullopt, error};
+            options.corrections.push_back(std::move(*correction));
         } else if (arg == "--rounding" || arg == "--decimals") {
             if (i + 1 == args.size())
                 return {std::nullopt, "cenke-keys: " + arg + " needs a value"};
@@ -161,12 +194,16 @@ std::string usageText() {
            "                                  (and the two converter rows with --convert)\n"
            "  --tape                          after the key lines, the paper tape as printed\n"
            "  --tape-only                     the paper tape alone, each line as it is printed\n"
+           "  --correct N=VALUE               after the keys, correct the N-th number keyed\n"
+           "                                  (counted from 1 along the tape) to VALUE and work\n"
+           "                                  its calculation again; may be repeated\n"
            "  -h, --help                      show this help and exit\n"
            "  --version                       show the version and exit\n"
            "\n"
            "Exit status: 0 on success, 1 when the output cannot be written, 2 for an unknown\n"
-           "key, option, category or unit, an amount that is no number or too large, or an\n"
-           "unreadable standard input.";
+           "key, option, category or unit, an amount that is no number or too large, a\n"
+           "--correct that names no keyed number or no number, or an unreadable standard\n"
+           "input.";
 }
 
 }  // namespace cenke::keys

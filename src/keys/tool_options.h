@@ -17,6 +17,12 @@ struct ConversionStart {
     conversion::ConversionChoice choice;  // the buttons those captions name
 };
 
+// --correct N=VALUE: the N-th keyed number of the run corrected to VALUE.
+struct CorrectionOption {
+    std::size_t number = 0;
+    std::string value;
+};
+
 struct ReplayOptions {
     std::string roundingCaption = "5/4";
     std::string decimalCaption = "F";
@@ -29,6 +35,7 @@ struct ReplayOptions {
     std::optional<ConversionStart> convert;  // --convert: keys go to the converter's rows
     bool capital = false;  // --capital: the arguments are amounts to write in capitals
     std::vector<std::string> amounts;
+    std::vector<CorrectionOption> corrections;  // in the order given, after the keys
     std::vector<std::string> keys;
     bool keysGiven = false;  // any key token on the command line; otherwise keys come from stdin
 };

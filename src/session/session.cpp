@@ -1,5 +1,8 @@
 #include "session.h"
 
+#include <chrono>
+
+#include "clipboard_number.h"
 #include "engine.h"
 #include "rounding.h"
 #include "shortcut_dispatch.h"
@@ -8,36 +11,39 @@ namespace cenke {
 
 namespace {
 
-// Shows the message for each error the engine reports and keeps its text for the tape.
-class ErrorMessages final : public ErrorSink {
-  public:
-    explicit ErrorMessages(MessageSink& next) : next_(next) {}
-    void report(EngineError error) override {
-        const EngineMessage message = messageFor(error);
-        texts.push_back(message.text);
-        next_.showMessage(message);
-    }
-    std::vector<std::string> texts;
-
-  private:
-    MessageSink& next_;
-};
+// "2026-12-13T21:15:03+08:00" as the heading line shows it: "2026-12-13 21:15:03".
+std::string headingTime(const std::string& stamp) {
+    std::string text = stamp.substr(0, 19);
+    if (text.size() > 10 && text[10] == 'T') text[10] = ' ';
+    return text;
+}
 
 }  // namespace
 
-Session::Session(tape::TapeModel::Clock clock) : tape_(std::move(clock)) {
-    labels_.display = resetEngine(state_);
-    labels_.roundingCaption = roundingCaption(state_.roundingMode);
-    labels_.decimalCaption = decimalCaption(state_.decimalSetting);
-    labels_.numeratorCaption = numeratorCaption(state_);
+Session::Session(tape::TapeModel::Clock clock)
+    : clock_(clock),
+      tape_(std::move(clock)),
+      // Ids stay unique across runs without reading the file first: each run counts from
+      // its own start microsecond.
+      nextId_(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count()) *
+                  1000u +
+              1) {
+    runner_.labels.display = resetEngine(runner_.state);
+    runner_.labels.roundingCaption = roundingCaption(runner_.state.roundingMode);
+    runner_.labels.decimalCaption = decimalCaption(runner_.state.decimalSetting);
+    runner_.labels.numeratorCaption = numeratorCaption(runner_.state);
 }
 
 LabelSet Session::setSelectorCaptions(std::string_view rounding, std::string_view decimals) {
     // A caption the calculator does not know is shown as it stands and changes no code.
-    if (const auto mode = roundingModeForCaption(rounding)) state_.roundingMode = *mode;
-    if (const auto setting = decimalSettingForCaption(decimals)) state_.decimalSetting = *setting;
-    return setLabel(&Labels::roundingCaption, kRoundingCaption, std::string(rounding)) |
-           setLabel(&Labels::decimalCaption, kDecimalCaption, std::string(decimals));
+    CalcState& state = runner_.state;
+    if (const auto mode = roundingModeForCaption(rounding)) state.roundingMode = *mode;
+    if (const auto setting = decimalSettingForCaption(decimals)) state.decimalSetting = *setting;
+    endCalculation();  // the next key starts from the new selectors
+    return runner_.setLabel(&Labels::roundingCaption, kRoundingCaption, std::string(rounding)) |
+           runner_.setLabel(&Labels::decimalCaption, kDecimalCaption, std::string(decimals));
 }
 
 void Session::setShortcutText(int slot, std::string text) {
@@ -67,8 +73,8 @@ LabelSet Session::applySettings(const settings::LoadedSettings& loaded) {
 settings::SettingsSnapshot Session::settingsSnapshot() const {
     settings::SettingsSnapshot snapshot;
     snapshot.soundOn = soundOn_;
-    snapshot.roundingCaption = labels_.roundingCaption;
-    snapshot.decimalCaption = labels_.decimalCaption;
+    snapshot.roundingCaption = labels().roundingCaption;
+    snapshot.decimalCaption = labels().decimalCaption;
     snapshot.shortcutTexts = shortcuts_.texts;
     return snapshot;
 }
@@ -78,66 +84,154 @@ std::optional<KeySound> Session::soundFor(std::string_view key) const {
     return soundForKey(key);
 }
 
-LabelSet Session::setLabel(std::string Labels::*field, LabelBit bit, std::string text) {
-    std::string& current = labels_.*field;
-    if (current == text) return 0;
-    current = std::move(text);
-    return bit;
+Calculation& Session::currentCalculation() {
+    if (current_ == 0) {
+        while (calculations_.count(nextId_) != 0) ++nextId_;
+        current_ = nextId_++;
+        runner_.beginCalculation();
+        currentStart_ = runner_;
+        Calculation& c = calculations_[current_];
+        c.id = current_;
+        c.start = startOf(runner_.state, runner_.mode);
+        c.lastRun.emplace();
+    }
+    return calculations_[current_];
+}
+
+void Session::endCalculation() {
+    if (current_ != 0) {
+        Calculation& c = calculations_[current_];
+        if (c.lastRun) c.lastRun->spans = runner_.keyedSpans();
+    }
+    current_ = 0;
+}
+
+void Session::printLines(Calculation& calculation, std::vector<tape::TapeLine> lines) {
+    if (lines.empty()) return;
+    for (tape::TapeLine& line : lines) line.calculation = calculation.id;
+    tape::TapeLine& first = lines.front();
+    if (!calculation.startPrinted && calculation.start) {
+        first.start = encodeStart(*calculation.start);
+        calculation.startPrinted = true;
+    }
+    if (first.keys.empty()) {
+        first.keys = joinKeys(calculation.keys, calculation.keysPrinted);
+        calculation.keysPrinted = calculation.keys.size();
+    }
+    if (headerDue_) {
+        headerDue_ = false;
+        tape::TapeLine header;
+        header.marker = std::string(tape::kRunMarker);
+        header.key = header.marker;
+        header.printed =
+            tape::printLine({}, headingTime(clock_ ? clock_() : std::string()), tape::kRunMarker);
+        lines.insert(lines.begin(), std::move(header));
+    }
+    tape_.print(std::move(lines));
 }
 
 LabelSet Session::press(std::string_view key, MessageSink& messages) {
     if (!isButtonKey(key)) return 0;
-    const CalcState before = state_;
-    ErrorMessages errors(messages);
-    KeyButtonResult r = runKeyButton(state_, key, mode_, errors);
-    tape_.feed({key, before, state_, errors.texts, r.text});
-    LabelSet changed = 0;
-    if (r.target == TextTarget::Display) {
-        changed |= setLabel(&Labels::display, kDisplayLabel, std::move(r.text));
-    } else {
-        // The "after" row follows every key, so it never shows the value of an older entry.
-        converter_.showKeyResult(r);
-        changed |= showConverterLabels();
-    }
-    if (r.symbol) changed |= setLabel(&Labels::symbol, kSymbolLabel, std::move(*r.symbol));
-    if (r.hint) changed |= setLabel(&Labels::hint, kHintLabel, std::move(*r.hint));
-    if (r.conversionAfter)
-        changed |= setLabel(&Labels::conversionAfter, kConversionAfter, *r.conversionAfter);
-    if (r.roundingCaption)
-        changed |= setLabel(&Labels::roundingCaption, kRoundingCaption, *r.roundingCaption);
-    if (r.decimalCaption)
-        changed |= setLabel(&Labels::decimalCaption, kDecimalCaption, *r.decimalCaption);
-    if (r.numeratorCaption)
-        changed |= setLabel(&Labels::numeratorCaption, kNumeratorCaption, *r.numeratorCaption);
+    Calculation& calculation = currentCalculation();
+    std::vector<tape::TapeLine> lines;
+    const LabelSet changed = runner_.press(key, messages, lines);
+    calculation.keys.emplace_back(key);
+    for (const tape::TapeLine& line : lines) calculation.lastRun->add(line);
+    printLines(calculation, std::move(lines));
+    if (findKey(key)->family == KeyFamily::AllClear) endCalculation();
     return changed;
 }
 
-LabelSet Session::showConverterLabels() {
-    const conversion::ConversionLabels& c = converter_.labels();
-    return setLabel(&Labels::conversionBefore, kConversionBefore, c.before) |
-           setLabel(&Labels::conversionAfter, kConversionAfter, c.after) |
-           setLabel(&Labels::sourceUnitName, kSourceUnitName, c.sourceName) |
-           setLabel(&Labels::targetUnitName, kTargetUnitName, c.targetName);
+void Session::restoreTape(std::vector<tape::TapeLine> lines) {
+    for (const tape::TapeLine& line : lines) {
+        if (line.calculation == 0 || line.calculation == current_) continue;
+        Calculation& c = calculations_[line.calculation];
+        c.id = line.calculation;
+        if (!line.start.empty()) {
+            c.start = decodeStart(line.start);
+            c.keys.clear();
+        }
+        for (std::string& key : splitKeys(line.keys)) c.keys.push_back(std::move(key));
+        c.keysPrinted = c.keys.size();
+        c.startPrinted = true;
+    }
+    tape_.restore(std::move(lines));
+}
+
+void Session::clearTape() {
+    tape_.clear();
+    headerDue_ = runHeadings_;
+    for (auto it = calculations_.begin(); it != calculations_.end();) {
+        if (it->first == current_) {
+            it->second.keysPrinted = 0;
+            it->second.startPrinted = false;
+            ++it;
+        } else {
+            it = calculations_.erase(it);
+        }
+    }
+}
+
+std::string Session::correctionRefusal(const tape::TapeLine& line) const {
+    if (std::string refusal = refusalForLine(line); !refusal.empty()) return refusal;
+    const auto found = calculations_.find(line.calculation);
+    if (found == calculations_.end() || !found->second.start)
+        return std::string(kUnknownCalculationNotice);
+    return {};
+}
+
+Session::Correction Session::correct(const tape::TapeLine& line, std::string_view number) {
+    Correction out;
+    out.notice = correctionRefusal(line);
+    if (!out.notice.empty()) return out;
+    const tape::PasteResult paste = tape::parsePaste(number);
+    if (!paste.error.empty()) {
+        out.notice = paste.error;
+        return out;
+    }
+    Calculation& calculation = calculations_.at(line.calculation);
+    const bool inProgress = calculation.id == current_;
+    if (inProgress) calculation.lastRun->spans = runner_.keyedSpans();
+    Recalculation again =
+        recalculate(calculation, inProgress ? currentStart_ : runnerAt(*calculation.start),
+                    line.keyedNumber, paste.keys);
+    if (!again.notice.empty()) {
+        out.notice = std::move(again.notice);
+        return out;
+    }
+    calculation.keys = std::move(again.keys);
+    calculation.lastRun = std::move(again.run);
+    calculation.keysPrinted = calculation.keys.size();
+    calculation.startPrinted = true;
+    if (inProgress) {
+        out.changed = changedLabels(runner_.labels, again.runner.labels);
+        runner_ = std::move(again.runner);
+    }
+    printLines(calculation, std::move(again.block));
+    out.applied = true;
+    return out;
 }
 
 void Session::selectCategory(std::string_view caption, int tag) {
-    converter_.selectCategory(caption, tag);
+    runner_.converter.selectCategory(caption, tag);
 }
 
 LabelSet Session::pickUnit(int firstTag, int lastTag, int clickedTag) {
-    if (!converter_.pickUnit(firstTag, lastTag, clickedTag, state_)) return 0;
-    return showConverterLabels();
+    if (!runner_.converter.pickUnit(firstTag, lastTag, clickedTag, runner_.state)) return 0;
+    endCalculation();  // the calculation was cleared as AC does
+    return runner_.showConverterLabels();
 }
 
 LabelSet Session::enterConverter() {
-    if (mode_ == DisplayMode::Converter) return 0;
-    mode_ = DisplayMode::Converter;
-    LabelSet changed = setLabel(&Labels::display, kDisplayLabel, allClear(state_));
-    changed |= setLabel(&Labels::symbol, kSymbolLabel, symbolText(state_));
-    changed |= setLabel(&Labels::hint, kHintLabel, hintText(state_));
+    if (runner_.mode == DisplayMode::Converter) return 0;
+    runner_.mode = DisplayMode::Converter;
+    endCalculation();
+    LabelSet changed = runner_.setLabel(&Labels::display, kDisplayLabel, allClear(runner_.state));
+    changed |= runner_.setLabel(&Labels::symbol, kSymbolLabel, symbolText(runner_.state));
+    changed |= runner_.setLabel(&Labels::hint, kHintLabel, hintText(runner_.state));
     // The engine was cleared: a number typed before the converter was left is gone.
-    converter_.showMarkedPair();
-    return changed | showConverterLabels();
+    runner_.converter.showMarkedPair();
+    return changed | runner_.showConverterLabels();
 }
 
 namespace {
@@ -153,12 +247,13 @@ std::string heldTotals(const CalcState& s) {
 }  // namespace
 
 LabelSet Session::leaveConverter() {
-    if (mode_ == DisplayMode::Calculator) return 0;
-    mode_ = DisplayMode::Calculator;
+    if (runner_.mode == DisplayMode::Calculator) return 0;
+    runner_.mode = DisplayMode::Calculator;
+    endCalculation();  // the keys that follow go to the calculator again
     // The hint was last written by keys whose line was out of view; it is made afresh from
     // the registers, so it never reads a bare " G=".
-    return setLabel(&Labels::display, kDisplayLabel, state_.displayText) |
-           setLabel(&Labels::hint, kHintLabel, heldTotals(state_));
+    return runner_.setLabel(&Labels::display, kDisplayLabel, runner_.state.displayText) |
+           runner_.setLabel(&Labels::hint, kHintLabel, heldTotals(runner_.state));
 }
 
 }  // namespace cenke

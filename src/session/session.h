@@ -5,8 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "calc_state.h"
+#include "correction.h"
 #include "key_button.h"
+#include "key_runner.h"
 #include "messages.h"
 #include "settings_store.h"
 #include "shortcut_slots.h"
@@ -16,37 +21,6 @@
 
 namespace cenke {
 
-// Every text the calculator's windows show, as the session last set it.
-struct Labels {
-    std::string display;           // 显示标签: the number
-    std::string symbol;            // 符号标签: the operation symbol
-    std::string hint;              // 提示标签: memory and grand-total hints
-    std::string roundingCaption;   // 舍入: 5/4, UP or CUT
-    std::string decimalCaption;    // 位数: F, 0-6 or Add2
-    std::string numeratorCaption;  // 子: the fraction key's numerator
-    std::string conversionBefore;  // 换算前标签: the number to convert
-    std::string conversionAfter;   // 换算后标签: the converted number
-    std::string sourceUnitName;    // 换算前M: the unit of the number to convert
-    std::string targetUnitName;    // 换算后M: the unit of the converted number
-
-    bool operator==(const Labels&) const = default;
-};
-
-// One bit per field of Labels: which texts a key changed.
-enum LabelBit : unsigned {
-    kDisplayLabel = 1u << 0,
-    kSymbolLabel = 1u << 1,
-    kHintLabel = 1u << 2,
-    kRoundingCaption = 1u << 3,
-    kDecimalCaption = 1u << 4,
-    kNumeratorCaption = 1u << 5,
-    kConversionBefore = 1u << 6,
-    kConversionAfter = 1u << 7,
-    kSourceUnitName = 1u << 8,
-    kTargetUnitName = 1u << 9,
-};
-using LabelSet = unsigned;
-
 // The calculator as its user sees it, without any window: the engine state, the texts of
 // every label and caption, the display mode and the sound switch. The desktop presses keys
 // here and draws what changed; the key-replay tool prints it.
@@ -55,9 +29,9 @@ class Session {
     // `clock` stamps the tape's lines (tests pass a fixed one).
     explicit Session(tape::TapeModel::Clock clock = tape::localTimeStamp);
 
-    const CalcState& state() const { return state_; }
-    const Labels& labels() const { return labels_; }
-    DisplayMode mode() const { return mode_; }
+    const CalcState& state() const { return runner_.state; }
+    const Labels& labels() const { return runner_.labels; }
+    DisplayMode mode() const { return runner_.mode; }
 
     bool soundOn() const { return soundOn_; }
     void setSoundOn(bool on) { soundOn_ = on; }
@@ -102,9 +76,34 @@ class Session {
     // printing calculator prints them. Its listener sees each line as it is printed.
     tape::TapeModel& tape() { return tape_; }
     const tape::TapeModel& tape() const { return tape_; }
+    // Lines read from the tape file at start, placed before the lines printed since; the
+    // calculations they hold the keys of can be corrected.
+    void restoreTape(std::vector<tape::TapeLine> lines);
+    // Forgets every line (the user cleared the tape); the next line is headed afresh, and
+    // the calculation in progress writes its start and keys again.
+    void clearTape();
+    // Whether a dated line heads the tape of a run and of a cleared tape (on by default).
+    void setRunHeadings(bool on) {
+        headerDue_ = on;
+        runHeadings_ = on;
+    }
+
+    // The id of the calculation in progress (TapeLine::calculation), 0 before its first key.
+    std::uint64_t calculationInProgress() const { return current_; }
+    // Why the number on `line` cannot be corrected, or the empty text when it can.
+    std::string correctionRefusal(const tape::TapeLine& line) const;
+    struct Correction {
+        bool applied = false;
+        std::string notice;  // why not, when not applied
+        LabelSet changed = 0;
+    };
+    // Changes the keyed number on `line` to `number` (as a paste reads it) and works its
+    // calculation again: the tape prints the correction block; when the calculation is the
+    // one in progress, the calculator then stands where the corrected keys lead.
+    Correction correct(const tape::TapeLine& line, std::string_view number);
 
     // The converter page: its category and unit buttons (captions, marks, pressed states).
-    const conversion::UnitConverter& converter() const { return converter_; }
+    const conversion::UnitConverter& converter() const { return runner_.converter; }
     // A click on a category button of the converter page.
     void selectCategory(std::string_view caption, int tag);
     // A click on a unit button: marks the source, then the target. Clears the calculation
@@ -112,14 +111,20 @@ class Session {
     LabelSet pickUnit(int firstTag, int lastTag, int clickedTag);
 
   private:
-    LabelSet setLabel(std::string Labels::*field, LabelBit bit, std::string text);
-    LabelSet showConverterLabels();
+    Calculation& currentCalculation();
+    void endCalculation();
+    void printLines(Calculation& calculation, std::vector<tape::TapeLine> lines);
 
-    CalcState state_;
-    Labels labels_;
-    DisplayMode mode_ = DisplayMode::Calculator;
-    conversion::UnitConverter converter_;
+    KeyRunner runner_;
+    tape::TapeModel::Clock clock_;
     tape::TapeModel tape_;
+    // Every calculation whose lines the tape holds, by id; ids are unique across runs.
+    std::unordered_map<std::uint64_t, Calculation> calculations_;
+    std::uint64_t current_ = 0;  // the calculation in progress; 0: the next key begins one
+    KeyRunner currentStart_;     // where it started, exactly
+    std::uint64_t nextId_;
+    bool runHeadings_ = true;
+    bool headerDue_ = true;  // the next line is the first of a run or of a cleared tape
     bool soundOn_ = false;
     shortcuts::ShortcutTable shortcuts_;
 };

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -15,6 +18,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
@@ -109,8 +113,22 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
     statusTimer_->setInterval(kStatusMilliseconds);
     connect(statusTimer_, &QTimer::timeout, status_, &QLabel::clear);
 
+    view_->viewport()->installEventFilter(this);
+    setFocusPolicy(Qt::ClickFocus);
+
+    editor_ = new QLineEdit(view_->viewport());
+    editor_->setObjectName(QStringLiteral("更正编辑"));
+    editor_->setFont(view_->font());
+    editor_->setAlignment(Qt::AlignRight);
+    editor_->hide();
+    editor_->installEventFilter(this);
+
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("纸带菜单"));
+    // Commands on the line the menu was opened on come first; more can join them here.
+    menu_->addAction(QStringLiteral("更正"), this, [this] { editLine(selected_); })
+        ->setObjectName(QStringLiteral("更正数字"));
+    menu_->addSeparator();
     // The menu's commands are also the buttons along the foot, with short captions.
     const struct {
         const char* name;
@@ -140,12 +158,128 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
     connect(capitalAction_, &QAction::triggered, this, [this] {
         if (copyCapitalAmount(menuAmount_)) showStatus(QStringLiteral("已复制大写金额"));
     });
-    menu_->insertSeparator(menu_->actions().value(0));
-    menu_->insertAction(menu_->actions().value(0), capitalAction_);
+    // Beside 更正, before the separator: both act on the line the menu was opened on.
+    menu_->insertAction(menu_->actions().value(1), capitalAction_);
     connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        selectLine(lineAt(at));
         prepareMenu(at);
         menu_->popup(view_->viewport()->mapToGlobal(at));
     });
+}
+
+void TapeWindow::setCorrection(CorrectionCheck refusal, CorrectionApply apply) {
+    refusal_ = std::move(refusal);
+    apply_ = std::move(apply);
+}
+
+int TapeWindow::lineAt(const QPoint& viewportPoint) const {
+    const QTextCursor cursor = view_->cursorForPosition(viewportPoint);
+    const int index = cursor.blockNumber();
+    return index >= 0 && index < static_cast<int>(lines_.size()) ? index : -1;
+}
+
+void TapeWindow::selectLine(int index) {
+    selected_ = index;
+    QList<QTextEdit::ExtraSelection> marks;
+    if (index >= 0) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(view_->document()->findBlockByNumber(index));
+        mark.format.setBackground(skin::highlightFace());
+        mark.format.setForeground(skin::highlightText());
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marks.append(mark);
+    }
+    view_->setExtraSelections(marks);
+}
+
+bool TapeWindow::editLine(int index) {
+    if (index < 0 || index >= static_cast<int>(lines_.size())) return false;
+    selectLine(index);
+    const tape::TapeLine& line = lines_[static_cast<std::size_t>(index)];
+    const std::string refusal = refusal_ ? refusal_(line) : std::string("纸带不能更正。");
+    if (!refusal.empty()) {
+        showNotice(QStringLiteral("提示信息！"), qt(refusal), 2);
+        return false;
+    }
+    editing_ = index;
+    const QRect row = view_->cursorRect(QTextCursor(view_->document()->findBlockByNumber(index)));
+    editor_->setGeometry(0, row.top() - 2, view_->viewport()->width(), row.height() + 4);
+    editor_->setText(qt(line.value));
+    editor_->selectAll();
+    editor_->show();
+    editor_->setFocus();
+    return true;
+}
+
+void TapeWindow::applyEdit() {
+    if (editing_ < 0 || editing_ >= static_cast<int>(lines_.size()) || !apply_) return;
+    // The line is copied: applying prints the block, which may push old lines out.
+    const tape::TapeLine line = lines_[static_cast<std::size_t>(editing_)];
+    const std::size_t appendedBefore = appended_;
+    const std::string notice = apply_(line, editor_->text().toStdString());
+    if (!notice.empty()) {
+        showNotice(QStringLiteral("提示信息！"), qt(notice), 2);
+        editor_->setFocus();
+        return;
+    }
+    closeEditor();
+    const std::size_t block = std::min(appended_ - appendedBefore, lines_.size());
+    scrollToLine(static_cast<int>(lines_.size() - block));
+}
+
+void TapeWindow::closeEditor() {
+    editing_ = -1;
+    editor_->hide();
+}
+
+void TapeWindow::scrollToLine(int index) {
+    QScrollBar* bar = view_->verticalScrollBar();
+    bar->setValue(std::clamp(index, bar->minimum(), bar->maximum()));
+}
+
+bool TapeWindow::takesKey(int key) const {
+    if (editing_ >= 0) return true;
+    return selected_ >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2 ||
+                              key == Qt::Key_Up || key == Qt::Key_Down);
+}
+
+void TapeWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) && selected_ >= 0) {
+        editLine(selected_);
+        return;
+    }
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && !lines_.empty()) {
+        const int last = static_cast<int>(lines_.size()) - 1;
+        selectLine(
+            std::clamp(selected_ < 0 ? last : selected_ + (key == Qt::Key_Up ? -1 : 1), 0, last));
+        return;
+    }
+    SkinnedWindow::keyPressEvent(event);
+}
+
+bool TapeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            applyEdit();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            closeEditor();
+            setFocus();
+            return true;
+        }
+    } else if (watched == view_->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            selectLine(lineAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+            setFocus();
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            editLine(lineAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+            return true;
+        }
+    }
+    return SkinnedWindow::eventFilter(watched, event);
 }
 
 Rect TapeWindow::besideStack(const StackGeometry& stack, Side preferred, bool displayAlone) {
@@ -169,6 +303,8 @@ void TapeWindow::placeBeside(const WindowStack& stack) {
 
 void TapeWindow::showLines(const std::deque<tape::TapeLine>& lines) {
     const std::size_t keep = std::min(lines.size(), static_cast<std::size_t>(kShownLines));
+    closeEditor();
+    selectLine(-1);
     lines_.assign(lines.end() - static_cast<std::ptrdiff_t>(keep), lines.end());
     QStringList text;
     text.reserve(static_cast<qsizetype>(lines_.size()));
@@ -179,7 +315,13 @@ void TapeWindow::showLines(const std::deque<tape::TapeLine>& lines) {
 
 void TapeWindow::appendLine(const tape::TapeLine& line) {
     lines_.push_back(line);
-    if (lines_.size() > static_cast<std::size_t>(kShownLines)) lines_.pop_front();
+    ++appended_;
+    if (lines_.size() > static_cast<std::size_t>(kShownLines)) {
+        lines_.pop_front();
+        // The selection and the line being edited keep to their lines as the top one goes.
+        if (editing_ >= 0 && --editing_ < 0) closeEditor();
+        if (selected_ >= 0) --selected_;
+    }
     if (lines_.size() == 1) {
         view_->setPlainText(qt(line.printed));
     } else {
@@ -189,6 +331,8 @@ void TapeWindow::appendLine(const tape::TapeLine& line) {
 }
 
 void TapeWindow::clearLines() {
+    closeEditor();
+    selectLine(-1);
     lines_.clear();
     view_->clear();
 }

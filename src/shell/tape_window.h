@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "skinned_window.h"
@@ -10,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
@@ -53,6 +56,26 @@ class TapeWindow : public SkinnedWindow {
     // is offered on a line with a result.
     void prepareMenu(const QPoint& at);
 
+    // Check and correct: a keyed number's line opens an inline editor (double-click, Enter or
+    // F2 on the selected line, or 更正 in the context menu); Enter applies, Escape cancels.
+    // `refusal` says why a line cannot be corrected (empty: it can); `apply` corrects it and
+    // returns the notice when it could not. Both are the program's: the window only edits.
+    using CorrectionCheck = std::function<std::string(const tape::TapeLine&)>;
+    using CorrectionApply =
+        std::function<std::string(const tape::TapeLine&, const std::string& number)>;
+    void setCorrection(CorrectionCheck refusal, CorrectionApply apply);
+    // The line clicked, right-clicked or moved to last, or -1 (an index into lines()).
+    int selectedLine() const { return selected_; }
+    void selectLine(int index);
+    // Opens the editor on the line at `index`; false, with the notice, when it cannot.
+    bool editLine(int index);
+    QLineEdit* editor() const { return editor_; }
+    // Whether a key pressed in this window is the window's own (the editor is open, or a
+    // line is chosen and the key opens the editor or moves the choice), not a calculator key.
+    bool takesKey(int key) const;
+    // Scrolls so that the line at `index` (a correction block's header) is in view.
+    void scrollToLine(int index);
+
     // The lines as exported (tape_export.h).
     QString plainText() const;
     void copyAll();
@@ -67,6 +90,8 @@ class TapeWindow : public SkinnedWindow {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void saveAs(bool csv);
@@ -75,6 +100,9 @@ class TapeWindow : public SkinnedWindow {
     void scrollToNewest();
     // A short line under the lines saying what a command did; it clears itself.
     void showStatus(const QString& text);
+    int lineAt(const QPoint& viewportPoint) const;
+    void applyEdit();
+    void closeEditor();
 
     QPlainTextEdit* view_;
     QMenu* menu_;
@@ -84,6 +112,12 @@ class TapeWindow : public SkinnedWindow {
     QTimer* statusTimer_;
     std::deque<tape::TapeLine> lines_;
     Side side_ = Side::Left;  // where the shown tape stands
+    QLineEdit* editor_;
+    int selected_ = -1;
+    int editing_ = -1;
+    std::size_t appended_ = 0;  // lines appended since the window opened
+    CorrectionCheck refusal_;
+    CorrectionApply apply_;
 };
 
 // A skinned question with 确定 and 取消; true when the user chose 确定.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "key_table.h"
+
 namespace cenke::tape {
 
 namespace {
@@ -19,6 +21,13 @@ void appendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
+// The key as its button is named to the user: the label-buttons by their names (舍入, 位数,
+// 子) rather than by the texts the engine knows them by ("5/4", "...", "x/x").
+std::string_view keyName(std::string_view key) {
+    const KeyInfo* info = findKey(key);
+    return info != nullptr && info->style == KeyStyle::Selector ? info->button : key;
+}
+
 }  // namespace
 
 std::string exportText(const std::vector<TapeLine>& lines) {
@@ -34,7 +43,7 @@ std::string exportCsv(const std::vector<TapeLine>& lines) {
     std::string out = "time,key,value,result\r\n";
     for (const TapeLine& line : lines) {
         if (line.printed.empty()) continue;
-        const std::string_view fields[] = {line.time, line.key, line.value, line.result};
+        const std::string_view fields[] = {line.time, keyName(line.key), line.value, line.result};
         for (std::size_t i = 0; i < std::size(fields); ++i) {
             if (i > 0) out += ',';
             appendCsvField(out, fields[i]);

@@ -21,4 +21,12 @@ std::string printLine(std::string_view setting, std::string_view number, std::st
     return line;
 }
 
+std::string withChangedMark(std::string_view printed) {
+    std::string line(printed);
+    line.append(static_cast<std::size_t>(std::max(kLineColumns - gbkLength(printed), 0)), ' ');
+    line += ' ';
+    line += kChangedMark;
+    return line;
+}
+
 }  // namespace cenke::tape

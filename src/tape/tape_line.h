@@ -34,7 +34,13 @@
 //   EX-  EX+    a calculation step taken back, and redone; the value is what shows after
 //   AC   CE     the calculation cleared; a blank line follows
 //   E           the message of a refused division by zero, in the number's place
+//   舍入 位数   a selector changed: printed at the left with its new caption ("舍入 UP"),
+//               with the re-rounded number when a result is on show
+//   开始        the dated line that heads a run of the program or a cleared tape
+//   更正        heads a correction block: the number changed, old → new; the block's
+//               lines follow, each line whose text changed ending in "改"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +48,10 @@ namespace cenke::tape {
 
 inline constexpr int kNumberColumns = 20;
 inline constexpr int kLineColumns = 24;
+
+inline constexpr std::string_view kCorrectionMarker = "更正";
+inline constexpr std::string_view kChangedMark = "改";
+inline constexpr std::string_view kRunMarker = "开始";
 
 struct TapeLine {
     std::string time;     // local time, "2026-12-13T21:15:03+08:00"
@@ -52,10 +62,26 @@ struct TapeLine {
                           // on an "E" line
     std::string printed;  // the line as printed
 
+    // What working a calculation again needs; records written before these fields existed
+    // leave them empty and set `legacy`.
+    std::uint64_t calculation = 0;  // the calculation the line belongs to; 0: none
+    std::string start = {};  // on the first line of a calculation (or of its corrected form): the
+                             // selectors and numerator it started with, "5/4 F 1" (and " 换算"
+                             // when its keys went to the unit converter)
+    std::string keys = {};   // the keys pressed in the calculation since its previous line, up
+                             // to the one that printed this line, separated by spaces
+    int keyedNumber = 0;     // k > 0: the line's number is the k-th the user keyed in the
+                             // calculation (linesForKey marks it 1; the session numbers it)
+    bool recalled = false;   // the line's number was recalled (MRC, GT), not keyed
+    bool legacy = false;     // read from a record without the fields above
+
     bool operator==(const TapeLine&) const = default;
 };
 
 // The printed text of a line: `setting` is empty or e.g. "2 5/4"; `number` may be empty.
 std::string printLine(std::string_view setting, std::string_view number, std::string_view marker);
+
+// A line of a correction block whose text changed: padded to the line's width, then "改".
+std::string withChangedMark(std::string_view printed);
 
 }  // namespace cenke::tape

@@ -2,8 +2,10 @@
 
 #include <ctime>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
+#include "key_table.h"
 #include "rounding.h"
 #include "vocabulary.h"
 
@@ -12,7 +14,7 @@ namespace cenke::tape {
 namespace {
 
 template <typename E>
-bool isOneOf(E value, std::initializer_list<E> values) {
+bool isOneOf(E value, std::initializer_list<std::type_identity_t<E>> values) {
     for (E v : values) {
         if (v == value) return true;
     }
@@ -43,22 +45,29 @@ class Printer {
 
     // A number that enters the calculation.
     void operand(std::string_view value, std::string_view marker) {
-        add(value, {}, marker, {}, value);
+        add(value, {}, marker, printLine({}, value, marker));
     }
     // A result; `withSetting` adds the rounding in force when it is not F.
     void result(std::string_view value, std::string_view marker, bool withSetting = false) {
-        add({}, value, marker, withSetting ? settingOf(event_.after) : std::string(), value);
+        add({}, value, marker,
+            printLine(withSetting ? settingOf(event_.after) : std::string(), value, marker));
     }
     // A line whose number is `value` and whose result field is `result`.
     void both(std::string_view value, std::string_view result, std::string_view marker) {
-        add(value, result, marker, {}, value);
+        add(value, result, marker, printLine({}, value, marker));
+    }
+    // A selector's new caption, with the number it re-rounded (or none).
+    void setting(std::string_view marker, const std::string& caption, std::string_view number) {
+        const std::string text = std::string(marker) + " " + caption;
+        add({}, number, marker, number.empty() ? text : printLine(text, number, {}));
     }
     void messages() {
         if (messagesPrinted_) return;
         messagesPrinted_ = true;
-        for (const std::string& text : event_.messages) add({}, text, "E", {}, text);
+        for (const std::string& text : event_.messages)
+            add({}, text, "E", printLine({}, text, "E"));
     }
-    void blank() { add({}, {}, {}, {}, {}); }
+    void blank() { add({}, {}, {}, {}); }
 
     std::vector<TapeLine> take() {
         messages();
@@ -67,20 +76,32 @@ class Printer {
 
   private:
     void add(std::string_view value, std::string_view result, std::string_view marker,
-             const std::string& setting, std::string_view number) {
+             std::string printed) {
         TapeLine line;
         line.time = std::string(time_);
         line.key = std::string(event_.key);
         line.marker = std::string(marker);
         line.value = std::string(value);
         line.result = std::string(result);
-        line.printed = printLine(setting, number, marker);
+        line.printed = std::move(printed);
+        line.recalled = isOneOf(marker, {"MRC", "MC", "GT", "GTC"});
+        // The first number a key takes is the one keyed (or recalled) before it.
+        if (!value.empty() && !sourceMarked_) {
+            sourceMarked_ = true;
+            if (event_.typedNumber) {
+                line.keyedNumber = 1;
+            } else if (isOneOf(event_.before.lastAction,
+                               {LastAction::MemoryRecall, LastAction::GrandTotalRecall})) {
+                line.recalled = true;
+            }
+        }
         lines_.push_back(std::move(line));
     }
 
     const KeyEvent& event_;
     std::string_view time_;
     bool messagesPrinted_ = false;
+    bool sourceMarked_ = false;
     std::vector<TapeLine> lines_;
 };
 
@@ -200,40 +221,64 @@ void stepLines(const KeyEvent& e, Printer& p) {
     }
 }
 
-void selectorLines(const KeyEvent& e, Printer& p) {
-    if (e.before.lastAction == LastAction::Start || e.display == e.before.displayText) return;
-    p.result(e.display, "＝", true);
+void selectorLines(const KeyEvent& e, Printer& p, KeyFamily family) {
+    const bool rounding = family == KeyFamily::Rounding;
+    const std::string caption =
+        rounding ? roundingCaption(e.after.roundingMode) : decimalCaption(e.after.decimalSetting);
+    const bool reRounded =
+        e.before.lastAction != LastAction::Start && e.display != e.before.displayText;
+    p.setting(rounding ? "舍入" : "位数", caption, reRounded ? e.display : std::string_view());
 }
 
 void clearLines(const KeyEvent& e, Printer& p) {
+    if (e.before == e.after) return;  // nothing to clear: the tape already shows the clear
     p.operand({}, e.key);
     p.blank();
 }
 
-struct KeyLines {
-    std::string_view key;
-    void (*print)(const KeyEvent&, Printer&);
-};
-
-constexpr KeyLines kKeyLines[] = {
-    {"＋", operatorLines},   {"－", operatorLines},  {"×", operatorLines},
-    {"÷", operatorLines},    {"＝", equalsLines},    {"％", percentLines},
-    {"√", rootLines},        {"1/x", fractionLines}, {"x/x", numeratorLines},
-    {"M＋", memoryLines},    {"M－", memoryLines},   {"MRC", recallMemoryLines},
-    {"GT", grandTotalLines}, {"EX", stepLines},      {"5/4", selectorLines},
-    {"...", selectorLines},  {"AC", clearLines},     {"CE", clearLines},
-};
+void printKey(const KeyEvent& e, Printer& p) {
+    const KeyInfo* info = findKey(e.key);
+    if (info == nullptr) return;
+    switch (info->family) {
+        case KeyFamily::Number:
+        case KeyFamily::Sign:
+        case KeyFamily::Backspace:
+            return;  // the number is printed when a key takes it
+        case KeyFamily::Operator:
+            return operatorLines(e, p);
+        case KeyFamily::Equals:
+            return equalsLines(e, p);
+        case KeyFamily::Percent:
+            return percentLines(e, p);
+        case KeyFamily::Root:
+            return rootLines(e, p);
+        case KeyFamily::Fraction:
+            return fractionLines(e, p);
+        case KeyFamily::Numerator:
+            return numeratorLines(e, p);
+        case KeyFamily::MemoryAdd:
+        case KeyFamily::MemorySubtract:
+            return memoryLines(e, p);
+        case KeyFamily::Memory:
+            return recallMemoryLines(e, p);
+        case KeyFamily::GrandTotal:
+            return grandTotalLines(e, p);
+        case KeyFamily::StepBack:
+            return stepLines(e, p);
+        case KeyFamily::Rounding:
+        case KeyFamily::Decimals:
+            return selectorLines(e, p, info->family);
+        case KeyFamily::AllClear:
+        case KeyFamily::ClearEntry:
+            return clearLines(e, p);
+    }
+}
 
 }  // namespace
 
 std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time) {
     Printer printer(event, time);
-    for (const KeyLines& k : kKeyLines) {
-        if (k.key == event.key) {
-            k.print(event, printer);
-            break;
-        }
-    }
+    printKey(event, printer);
     return printer.take();
 }
 
@@ -252,7 +297,10 @@ TapeModel::TapeModel(Clock clock, std::size_t capacity)
     : clock_(std::move(clock)), capacity_(capacity == 0 ? 1 : capacity) {}
 
 std::size_t TapeModel::feed(const KeyEvent& event) {
-    std::vector<TapeLine> printed = linesForKey(event, {});
+    return print(linesForKey(event, {}));
+}
+
+std::size_t TapeModel::print(std::vector<TapeLine> printed) {
     // Most keys print nothing: ask the clock only when a line is printed.
     const std::string time = printed.empty() || !clock_ ? std::string() : clock_();
     for (TapeLine& line : printed) {

@@ -27,6 +27,9 @@ struct KeyEvent {
     const CalcState& after;
     const std::vector<std::string>& messages;  // the texts of the messages the key raised
     std::string_view display;                  // the text the key showed
+    // The number the key takes (if any) was typed by the user's own keys: its line is
+    // marked as a keyed number, which a correction can change.
+    bool typedNumber = false;
 };
 
 // The lines one key prints, oldest first, each stamped with `time`. Most keys print nothing.
@@ -48,6 +51,9 @@ class TapeModel {
 
     // Prints the lines for one key and returns how many were printed.
     std::size_t feed(const KeyEvent& event);
+    // Prints lines made elsewhere (linesForKey's, annotated; a correction block), stamping
+    // each with the time; returns how many.
+    std::size_t print(std::vector<TapeLine> lines);
 
     // Lines loaded from a store at start, placed before any line printed since.
     void restore(std::vector<TapeLine> lines);

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace cenke::tape {
 
 namespace {
 
-constexpr int kFieldCount = 6;
+constexpr int kLegacyFieldCount = 6;
+constexpr int kFieldCount = 10;
 
 void appendEscaped(std::string& out, std::string_view field) {
     for (char c : field) {
@@ -62,14 +64,39 @@ bool isTimeStamp(std::string_view t) {
            isDigit(zone[2]) && zone[3] == ':' && isDigit(zone[4]) && isDigit(zone[5]);
 }
 
+std::string numberField(const TapeLine& line) {
+    if (line.recalled) return "R";
+    return line.keyedNumber > 0 ? std::to_string(line.keyedNumber) : std::string();
+}
+
+// Digits only, as the calculation field is written.
+bool isCount(std::string_view field) {
+    if (field.size() > 19) return false;
+    for (char c : field) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
+
+std::uint64_t countOf(std::string_view field) {
+    std::uint64_t n = 0;
+    for (char c : field) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    return n;
+}
+
 }  // namespace
 
 std::string encodeRecord(const TapeLine& line) {
     std::string out;
+    const std::string calculation =
+        line.calculation == 0 ? std::string() : std::to_string(line.calculation);
+    const std::string number = numberField(line);
     out.reserve(line.time.size() + line.key.size() + line.marker.size() + line.value.size() +
-                line.result.size() + line.printed.size() + kFieldCount);
+                line.result.size() + line.printed.size() + line.start.size() + line.keys.size() +
+                calculation.size() + number.size() + kFieldCount);
     const std::array<const std::string*, kFieldCount> fields = {
-        &line.time, &line.key, &line.marker, &line.value, &line.result, &line.printed};
+        &line.time,    &line.key,    &line.marker, &line.value, &line.result,
+        &line.printed, &calculation, &line.start,  &line.keys,  &number};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += '\t';
         appendEscaped(out, *fields[i]);
@@ -80,10 +107,15 @@ std::string encodeRecord(const TapeLine& line) {
 bool isRecord(std::string_view text) {
     int tabs = 0;
     std::size_t timeEnd = std::string_view::npos;
+    std::size_t calculationStart = 0;
+    std::size_t calculationEnd = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\t') {
-            if (++tabs == 1) timeEnd = i;
+            ++tabs;
+            if (tabs == 1) timeEnd = i;
+            if (tabs == kLegacyFieldCount) calculationStart = i + 1;
+            if (tabs == kLegacyFieldCount + 1) calculationEnd = i;
         } else if (c == '\\') {
             if (i + 1 >= text.size()) return false;
             const char e = text[++i];
@@ -92,19 +124,46 @@ bool isRecord(std::string_view text) {
             return false;
         }
     }
-    return tabs == kFieldCount - 1 && isTimeStamp(text.substr(0, timeEnd)) && isValidUtf8(text);
+    if (tabs == kFieldCount - 1) {
+        if (!isCount(text.substr(calculationStart, calculationEnd - calculationStart)))
+            return false;
+    } else if (tabs != kLegacyFieldCount - 1) {
+        return false;
+    }
+    return isTimeStamp(text.substr(0, timeEnd)) && isValidUtf8(text);
 }
 
 TapeLine decodeRecord(std::string_view text) {
     std::array<std::string_view, kFieldCount> fields;
-    std::size_t start = 0;
-    for (int i = 0; i < kFieldCount; ++i) {
-        const std::size_t tab = i + 1 < kFieldCount ? text.find('\t', start) : text.size();
-        fields[i] = text.substr(start, tab - start);
+    int count = 0;
+    for (std::size_t start = 0; count < kFieldCount; ++count) {
+        const std::size_t tab = text.find('\t', start);
+        fields[count] = text.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        if (tab == std::string_view::npos) {
+            ++count;
+            break;
+        }
         start = tab + 1;
     }
-    return {unescape(fields[0]), unescape(fields[1]), unescape(fields[2]),
-            unescape(fields[3]), unescape(fields[4]), unescape(fields[5])};
+    TapeLine line;
+    line.time = unescape(fields[0]);
+    line.key = unescape(fields[1]);
+    line.marker = unescape(fields[2]);
+    line.value = unescape(fields[3]);
+    line.result = unescape(fields[4]);
+    line.printed = unescape(fields[5]);
+    if (count < kFieldCount) {
+        line.legacy = true;
+        return line;
+    }
+    line.calculation = countOf(fields[6]);
+    line.start = unescape(fields[7]);
+    line.keys = unescape(fields[8]);
+    const std::string number = unescape(fields[9]);
+    line.recalled = number == "R";
+    if (!line.recalled && isCount(number) && !number.empty() && number.size() < 9)
+        line.keyedNumber = static_cast<int>(countOf(number));
+    return line;
 }
 
 }  // namespace cenke::tape

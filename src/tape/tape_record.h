@@ -1,7 +1,10 @@
 #pragma once
 
-// The tape file's text form of a TapeLine: one line per TapeLine, six tab-separated fields
-// (time, key, marker, value, result, printed) in UTF-8. A backslash, a tab, a line feed and a
+// The tape file's text form of a TapeLine: one line per TapeLine, ten tab-separated fields
+// (time, key, marker, value, result, printed, then what a correction needs: calculation,
+// start, keys, and "k" for the k-th keyed number or "R" for a recalled one) in UTF-8.
+// Records of six fields, written before the last four existed, still read: their lines
+// are marked `legacy`. A backslash, a tab, a line feed and a
 // carriage return inside a field are written as \\ \t \n \r, so a record never spans lines.
 
 #include <string>
@@ -16,7 +19,8 @@ namespace cenke::tape {
 // The record without its line feed.
 std::string encodeRecord(const TapeLine& line);
 
-// True when `text` (without its line feed) is a whole record: valid UTF-8, six fields, only
+// True when `text` (without its line feed) is a whole record: valid UTF-8, six or ten fields
+// (the seventh a decimal number or empty), only
 // known escapes, no other control characters, and a time stamp of the form
 // "2026-12-13T21:15:03" followed by "Z", "+08:00" or nothing. Allocates nothing.
 bool isRecord(std::string_view text);

@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// 0: the path is there but is no regular file (nor a folder).
 std::string errnoText(int error) {
-    return std::strerror(error);
+    return error == 0 ? "not a regular file" : std::strerror(error);
 }
 
 enum class ReadStatus { Read, Missing, Failed };
@@ -81,8 +82,14 @@ ReadStatus readFileEnd(const fs::path& path, std::size_t newest, FileText& out, 
         return error == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+        ::close(fd);
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        // errno says nothing here: fstat succeeded on a folder, a pipe or a device.
+        error = S_ISDIR(info.st_mode) ? EISDIR : 0;
         ::close(fd);
         return ReadStatus::Failed;
     }
@@ -363,6 +370,26 @@ bool TapeStore::appendRecords(const TapeLine* lines, std::size_t count) {
     }
     lastError_.clear();
     return true;
+}
+
+bool TapeStore::clear() {
+    closeFile();
+    opened_ = false;
+    bool cleared = true;
+    for (const fs::path& path : {filePath(), rotatedPath()}) {
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(path, ec))) continue;
+        fs::path kept = path;
+        kept += ".cleared";
+        fs::remove(kept, ec);
+        fs::rename(path, kept, ec);
+        if (ec && !fs::remove(path, ec)) {
+            fail("cannot clear " + path.string() + ": " + ec.message());
+            cleared = false;
+        }
+    }
+    syncDirectory(directory_);
+    return cleared;
 }
 
 bool TapeStore::sync() {

@@ -65,6 +65,12 @@ class TapeStore {
     // flushes a batch of lines at once). False, with lastError(), when that failed.
     bool sync();
 
+    // The user cleared the tape: a fresh file begins, and the cleared lines stay beside it as
+    // "<name>.cleared" and "<name>.1.cleared" (replacing those of an earlier clear) until the
+    // next clear, so that a clear made by mistake can still be undone by hand. A file that
+    // cannot be moved is removed. False, with lastError(), when one could be neither.
+    bool clear();
+
     // Lines in the current file (not the rotated one); checks the whole file first.
     std::size_t lineCount();
     std::filesystem::path filePath() const { return directory_ / options_.fileName; }

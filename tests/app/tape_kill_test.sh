@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program killed with SIGKILL in the middle of its work keeps its paper tape: every
 # line printed before the kill is in the tape file and comes back in the tape window at the
-# next start.   tape_kill_test.sh CENKE_CALC CENKE_KEYS
+# next start. A number corrected on the restored tape adds its correction block below the
+# lines, which stay as they were, and the block too outlives a SIGKILL.
+#   tape_kill_test.sh CENKE_CALC CENKE_KEYS
 set -euo pipefail
 exe=$(realpath "$1")
 keys_tool=$(realpath "$2")
@@ -38,6 +40,8 @@ start_calculator() {
 }
 
 lines_in() { [ -f "$1" ] && wc -l < "$1" || echo 0; }
+# The printed lines without the dated line that heads each run (the key-replay tool prints none).
+printed_lines() { grep -v ' 开始$' "$1" || true; }
 
 # Key centres within the keypad (src/engine/key_table.h); the tape key of the top row.
 declare -A place=(
@@ -63,31 +67,70 @@ kill -9 "$calc"
 wait "$calc" 2>/dev/null || true
 calc=""
 
-cut -f6 "$tape_file" > "$TAPE_WORK/file.txt"
-diff -u "$TAPE_WORK/expected.txt" "$TAPE_WORK/file.txt" || fail "the tape file differs from the keys"
+file_matches() {
+  cut -f6 "$tape_file" > "$TAPE_WORK/file-all.txt"
+  printed_lines "$TAPE_WORK/file-all.txt" > "$TAPE_WORK/file.txt"
+  diff -u "$1" "$TAPE_WORK/file.txt" || fail "the tape file differs from the keys ($2)"
+}
+file_matches "$TAPE_WORK/expected.txt" "first run"
 
-# Started again, the tape window shows the same lines: its copy button puts them on the
-# clipboard.
+# Opens the tape window and sets tx ty to its place.
+open_tape() {
+  click tape
+  tape_window=""
+  for i in $(seq 1 50); do
+    for id in $(xdotool search --onlyvisible --pid "$calc"); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      if [ "$WIDTH" = 232 ] && [ "$HEIGHT" = 365 ]; then tape_window="$X $Y"; fi
+    done
+    [ -n "$tape_window" ] && break
+    sleep 0.1
+  done
+  [ -n "$tape_window" ] || fail "the tape key showed no tape window"
+  read -r tx ty <<< "$tape_window"
+  [ $((tx + 232 + 2)) -eq "$kx" ] || fail "the tape window is at $tx, the keypad at $kx"
+}
+
+# The tape window's copy button puts its lines on the clipboard.
+window_matches() {
+  xdotool mousemove $((tx + 28)) $((ty + 347)) click 1
+  sleep 0.3
+  xclip -o -selection clipboard > "$TAPE_WORK/window-all.txt"
+  printed_lines "$TAPE_WORK/window-all.txt" > "$TAPE_WORK/window.txt"
+  diff -u "$1" "$TAPE_WORK/window.txt" || fail "the tape window differs ($2)"
+}
+
+# Started again, the tape window shows the same lines.
 start_calculator
 sleep 0.3
-click tape
-tape_window=""
-for i in $(seq 1 50); do
-  for id in $(xdotool search --onlyvisible --pid "$calc"); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    if [ "$WIDTH" = 232 ] && [ "$HEIGHT" = 365 ]; then tape_window="$X $Y"; fi
-  done
-  [ -n "$tape_window" ] && break
-  sleep 0.1
+open_tape
+window_matches "$TAPE_WORK/expected.txt" "after the kill"
+
+# The first number keyed (7, on the line after the first run's heading) corrected to 9: a
+# click chooses a line, ↑ goes to the top, ↓ to the 7, F2 opens the editor.
+"$keys_tool" --tape-only "${sequence[@]}" --correct 1=9 > "$TAPE_WORK/corrected.txt"
+xdotool mousemove $((tx + 60)) $((ty + 40)) click 1
+sleep 0.2
+for i in $(seq 1 40); do xdotool key Up; done
+xdotool key Down F2
+sleep 0.2
+xdotool key ctrl+a type 9
+xdotool key Return
+corrected=$(( $(lines_in "$TAPE_WORK/corrected.txt") + 2 ))  # and the two runs' headings
+for i in $(seq 1 100); do
+  [ "$(lines_in "$tape_file")" -ge "$corrected" ] && break
+  sleep 0.05
 done
-[ -n "$tape_window" ] || fail "the tape key showed no tape window"
-read -r tx ty <<< "$tape_window"
-[ $((tx + 232 + 2)) -eq "$kx" ] || fail "the tape window is at $tx, the keypad at $kx"
-xdotool mousemove $((tx + 28)) $((ty + 347)) click 1
+kill -9 "$calc"
+wait "$calc" 2>/dev/null || true
+calc=""
+file_matches "$TAPE_WORK/corrected.txt" "after the correction"
+
+start_calculator
 sleep 0.3
-xclip -o -selection clipboard > "$TAPE_WORK/window.txt"
-diff -u "$TAPE_WORK/expected.txt" "$TAPE_WORK/window.txt" || fail "the tape window differs"
+open_tape
+window_matches "$TAPE_WORK/corrected.txt" "after the correction and the kill"
 kill "$calc"
 wait "$calc" 2>/dev/null || true
 calc=""
-echo "tape kill test: $expected lines kept through SIGKILL, in the file and the window"
+echo "tape kill test: $expected lines and a correction block kept through SIGKILL, in the file and the window"

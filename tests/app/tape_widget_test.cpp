@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -49,10 +50,24 @@ class TapeWidgetTest : public CalculatorTest {
         QVERIFY(tape()->isVisible());
     }
 
+    // The printed lines, without the dated line that heads each run.
     QStringList shownLines() {
         QStringList lines;
-        for (const auto& line : tape()->lines()) lines << QString::fromStdString(line.printed);
+        for (const auto& line : tape()->lines())
+            if (line.marker != tape::kRunMarker) lines << QString::fromStdString(line.printed);
         return lines;
+    }
+
+    int indexOf(const QString& printedLine) {
+        const auto& lines = tape()->lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (QString::fromStdString(lines[i].printed) == printedLine) return static_cast<int>(i);
+        return -1;
+    }
+
+    QPoint pointOfLine(int index) {
+        const QTextBlock block = tape()->view()->document()->findBlockByNumber(index);
+        return tape()->view()->cursorRect(QTextCursor(block)).center() + QPoint(40, 0);
     }
 
     void restart() {
@@ -151,6 +166,7 @@ class TapeWidgetTest : public CalculatorTest {
         pressKeys("7 + 5 =");
         const QStringList lines = shownLines();
         QCOMPARE(lines.size(), 33);
+        QCOMPARE(tape()->lines().front().marker, std::string(tape::kRunMarker));
         QCOMPARE(lines.mid(30),
                  (QStringList{printed("7", "＋"), printed("5", "＝"), printed("42", "✱")}));
         QScrollBar* bar = tape()->view()->verticalScrollBar();
@@ -160,8 +176,8 @@ class TapeWidgetTest : public CalculatorTest {
         // Every line goes to the file as it is printed.
         calc_->tapeWriter()->flush();
         const QByteArray file = fileBytes(sandbox_->tapeFile());
-        QCOMPARE(file.count('\n'), 33);
-        QVERIFY(file.endsWith(QString(QStringLiteral("\t") + printed("42", "✱") + "\n").toUtf8()));
+        QCOMPARE(file.count('\n'), 34);  // the dated heading and the 33 lines
+        QVERIFY(file.contains(QString(QStringLiteral("\t") + printed("42", "✱") + "\t").toUtf8()));
     }
 
     void tapeIsRestoredAtTheNextStart() {
@@ -178,7 +194,7 @@ class TapeWidgetTest : public CalculatorTest {
         pressKeys("2 =");
         QCOMPARE(shownLines().size(), 7);
         calc_->tapeWriter()->flush();
-        QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 7);
+        QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 9);  // and a heading per run
     }
 
     void startUpRestoresOnlyTheLinesTheWindowHolds() {
@@ -207,8 +223,9 @@ class TapeWidgetTest : public CalculatorTest {
     void copyAllAndSaveWriteTheExpectedText() {
         pressKeys("7 + 5 =");
         openTape();
-        const QString text =
-            printed("7", "＋") + "\n" + printed("5", "＝") + "\n" + printed("12", "✱") + "\n";
+        const QString text = QString::fromStdString(tape()->lines().front().printed) + "\n" +
+                             printed("7", "＋") + "\n" + printed("5", "＝") + "\n" +
+                             printed("12", "✱") + "\n";
         click(tape(), "全部复制");
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
 
@@ -220,9 +237,9 @@ class TapeWidgetTest : public CalculatorTest {
         QVERIFY(tape()->saveCsv(csv));
         const QStringList records =
             QString::fromUtf8(fileBytes(csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(records.size(), 4);
+        QCOMPARE(records.size(), 5);  // the heading, three lines
         QCOMPARE(records[0], QStringLiteral("time,key,value,result"));
-        QVERIFY2(records[3].endsWith(QStringLiteral(",＝,,12")), qPrintable(records[3]));
+        QVERIFY2(records[4].endsWith(QStringLiteral(",＝,,12")), qPrintable(records[4]));
 
         watch_->expectDialogs(true);  // a folder that does not exist: a notice, no file
         QVERIFY(!tape()->saveText(sandbox_->dir.filePath(QStringLiteral("none/纸带.txt"))));
@@ -233,11 +250,11 @@ class TapeWidgetTest : public CalculatorTest {
         openTape();
         QStringList names;
         for (QAction* action : tape()->menu()->actions()) names << action->objectName();
-        QCOMPARE(names, (QStringList{"复制大写金额", "", "全部复制", "保存文本", "保存CSV",
-                                     "打印纸带", "清除纸带"}));
+        QCOMPARE(names, (QStringList{"更正数字", "复制大写金额", "", "全部复制", "保存文本",
+                                     "保存CSV", "打印纸带", "清除纸带"}));
         pressKeys("3 +");
         tape()->menu()->findChild<QAction*>(QStringLiteral("全部复制"))->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), printed("3", "＋") + "\n");
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith("\n" + printed("3", "＋") + "\n"));
     }
 
     void statusLineTellsWhatCopyAndSaveDid() {
@@ -307,15 +324,79 @@ class TapeWidgetTest : public CalculatorTest {
         QVERIFY(tape()->lines().empty());
         QCOMPARE(tape()->view()->toPlainText(), QString());
         QVERIFY(!QFile::exists(sandbox_->tapeFile()) || fileBytes(sandbox_->tapeFile()).isEmpty());
-        QCOMPARE(fileBytes(sandbox_->tapeFile() + ".cleared").count('\n'), 3);
+        QCOMPARE(fileBytes(sandbox_->tapeFile() + ".cleared").count('\n'), 4);
         pressKeys("2 +");
         QCOMPARE(shownLines(), QStringList{printed("2", "＋")});
+        QCOMPARE(tape()->lines().size(), 2u);  // a cleared tape starts with a dated line too
         calc_->tapeWriter()->flush();
-        QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 1);
+        QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 2);
         restart();
         QTRY_VERIFY(calc_->tapeWriter() != nullptr);
         openTape();
         QCOMPARE(shownLines(), QStringList{printed("2", "＋")});
+    }
+
+    void doubleClickOpensTheEditorAndEnterCorrectsTheCalculation() {
+        pressKeys("12.5 * 3 + 4");
+        openTape();
+        const int line = indexOf(printed("12.5", "×"));
+        QVERIFY(line >= 0);
+        QTest::mouseDClick(tape()->view()->viewport(), Qt::LeftButton, {}, pointOfLine(line));
+        QLineEdit* editor = tape()->editor();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->text(), QStringLiteral("12.5"));
+        editor->setText(QStringLiteral("10"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!editor->isVisible());
+        const QStringList lines = shownLines();
+        const int header = static_cast<int>(lines.indexOf(QStringLiteral("更正 12.5 → 10")));
+        QVERIFY(header > 0);
+        const QString changed =
+            QString::fromStdString(tape::withChangedMark(tape::printLine("", "10", "×")));
+        QCOMPARE(lines.mid(header + 1), (QStringList{changed, printed("3", "＋")}));
+        // The calculation is in progress: the calculator goes on from the corrected keys.
+        QCOMPARE(shown(), QStringLiteral("4"));
+        pressKeys("=");
+        QCOMPARE(shown(), QStringLiteral("34"));
+        QScrollBar* bar = tape()->view()->verticalScrollBar();
+        QVERIFY(bar->value() <= indexOf(QStringLiteral("更正 12.5 → 10")));
+    }
+
+    void escapeCancelsAndEnterOrF2OnTheSelectedLineOpensTheEditor() {
+        pressKeys("7 + 5 =");
+        openTape();
+        const auto count = tape()->lines().size();
+        const int line = indexOf(printed("5", "＝"));
+        QTest::mouseClick(tape()->view()->viewport(), Qt::LeftButton, {}, pointOfLine(line));
+        QCOMPARE(tape()->selectedLine(), line);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_F2}) {
+            QTest::keyClick(tape(), key);
+            QVERIFY(tape()->editor()->isVisible());
+            QTest::keyClick(tape()->editor(), Qt::Key_Escape);
+            QVERIFY(!tape()->editor()->isVisible());
+        }
+        QCOMPARE(tape()->lines().size(), count);
+        QCOMPARE(shown(), QStringLiteral("12"));
+        // The context menu's 更正 opens it on the line right-clicked.
+        tape()->selectLine(indexOf(printed("7", "＋")));
+        tape()->menu()->findChild<QAction*>(QStringLiteral("更正数字"))->trigger();
+        QVERIFY(tape()->editor()->isVisible());
+        QCOMPARE(tape()->editor()->text(), QStringLiteral("7"));
+    }
+
+    void resultsAndBadNumbersAreRefusedWithANotice() {
+        pressKeys("7 + 5 =");
+        openTape();
+        watch_->expectDialogs(true);
+        QVERIFY(!tape()->editLine(indexOf(printed("12", "✱"))));
+        QCOMPARE(watch_->seen.size(), 1);
+        QVERIFY(watch_->seen[0].text.contains(QStringLiteral("结果不能更正")));
+        QVERIFY(tape()->editLine(indexOf(printed("7", "＋"))));
+        tape()->editor()->setText(QStringLiteral("7x"));
+        QTest::keyClick(tape()->editor(), Qt::Key_Return);
+        QCOMPARE(watch_->seen.size(), 2);
+        QVERIFY(tape()->editor()->isVisible());  // still open for another try
+        watch_->expectDialogs(false);
     }
 
     void copyPutsTheNumberWithoutGroupMarks() {

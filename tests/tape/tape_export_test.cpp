@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tape_export.h"
+#include "tape_test_support.h"
 
 namespace cenke::tape {
 namespace {
@@ -37,6 +38,24 @@ TEST(TapeExport, CsvQuotesFieldsWithCommasQuotesAndLineBreaks) {
     EXPECT_EQ(exportCsv(lines), "time,key,value,result\r\n" + std::string(kTime) +
                                     ",\"k,1\",\"say \"\"5\"\"\",\"a\nb\"\r\n" + kTime +
                                     ",k,\"cr\r\",plain\r\n");
+}
+
+}  // namespace
+}  // namespace cenke::tape
+
+namespace cenke::tape {
+namespace {
+
+// The CSV names the selector keys as their buttons are named, not by the engine's texts.
+TEST(TapeExport, CsvNamesTheSelectorKeysAsTheUserSeesThem) {
+    testing::TapeDriver driver("5/4", "2");
+    driver.press("2 ÷ 3 ＝ ... 5/4 1/x x/x");
+    const std::string csv = exportCsv(driver.model().snapshot());
+    EXPECT_NE(csv.find(",位数,,0.667\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",舍入,,\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",子,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find(",...,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find(",x/x,"), std::string::npos) << csv;
 }
 
 }  // namespace

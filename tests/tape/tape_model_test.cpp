@@ -80,10 +80,16 @@ const TapeCase kTapeCases[] = {
     {"7 ÷ 2 ＝", "UP", "0", "7 ÷ | 2 ＝ | 0 UP 4 ✱"},
     {"1234 ＋ 66 ＝", "5/4", "Add2", "12.34 ＋ | 0.66 ＝ | Add2 5/4 13.00 ✱"},
     {"10 × 33.333 ％", "5/4", "2", "10 × | 33.333 ％ | 2 5/4 3.33 ＝"},
-    // A re-rounding by the selector keys is a new line; the old one stays as printed.
-    {"2 ÷ 3 ＝ ...", "5/4", "2", "2 ÷ | 3 ＝ | 2 5/4 0.67 ✱ | 3 5/4 0.667 ＝"},
-    {"2 ÷ 3 ＝ 5/4 5/4", "5/4", "2", "2 ÷ | 3 ＝ | 2 5/4 0.67 ✱ | 2 CUT 0.66 ＝"},
-    {"5/4 ... 7", "5/4", "F", ""},
+    // A selector press is a line of its own naming the new setting, with the result it
+    // re-rounded; the old result stays as printed.
+    {"2 ÷ 3 ＝ ...", "5/4", "2", "2 ÷ | 3 ＝ | 2 5/4 0.67 ✱ | 位数 3 0.667"},
+    {"2 ÷ 3 ＝ 5/4 5/4", "5/4", "2", "2 ÷ | 3 ＝ | 2 5/4 0.67 ✱ | 舍入 UP | 舍入 CUT 0.66"},
+    {"5/4 ... 7", "5/4", "F", "舍入 UP | 位数 0"},
+    {"... ... ... ... ... ... ... ... ...", "5/4", "F",
+     "位数 0 | 位数 1 | 位数 2 | 位数 3 | 位数 4 | 位数 5 | 位数 6 | 位数 Add2 | 位数 F"},
+    // AC and CE print once: a second one has nothing left to clear.
+    {"5 ＋ AC AC CE", "5/4", "F", "5 ＋ | AC | "},
+    {"AC CE", "5/4", "F", ""},
     // Keys that only edit the number being keyed print nothing.
     {"1 2 → 3 ＋/－ x/x", "5/4", "F", ""},
 };
@@ -155,10 +161,12 @@ TEST(TapeModelTest, ListenerGetsEveryLineInPrintOrder) {
 TEST(TapeModelTest, RestoredLinesGoBeforeNewOnesAndTheCapacityHolds) {
     TapeModel model([] { return std::string(testing::kTestTime); }, 3);
     TapeLine printedLater{testing::kTestTime, "AC", "AC", "", "", printLine("", "", "AC")};
+    CalcState typed;
+    typed.entry = typed.displayText = "5";
     CalcState s;
     resetEngine(s);
     const std::vector<std::string> none;
-    model.feed({"AC", s, s, none, "0."});  // the AC line and a blank line
+    model.feed({"AC", typed, s, none, "0."});  // the AC line and a blank line
     std::vector<TapeLine> loaded(2, TapeLine{testing::kTestTime, "＋", "＋", "1", "", "1 ＋"});
     loaded[0].value = "0";
     model.restore(loaded);
@@ -172,13 +180,15 @@ TEST(TapeModelTest, ClearedModelKeepsItsListenerForTheLinesPrintedAfter) {
     TapeModel model([] { return std::string(testing::kTestTime); });
     std::size_t heard = 0;
     model.setListener([&](const TapeLine&) { ++heard; });
+    CalcState typed;
+    typed.entry = typed.displayText = "5";
     CalcState s;
     resetEngine(s);
     const std::vector<std::string> none;
-    model.feed({"AC", s, s, none, "0."});
+    model.feed({"AC", typed, s, none, "0."});
     model.clear();
     EXPECT_TRUE(model.lines().empty());
-    model.feed({"AC", s, s, none, "0."});
+    model.feed({"AC", typed, s, none, "0."});
     EXPECT_EQ(model.lines().size(), 2u);
     EXPECT_EQ(heard, 4u);
 }
@@ -220,7 +230,8 @@ namespace cenke::tape {
 namespace {
 
 // The session (behind the desktop and the key-replay tool) prints what the key handler
-// prints when fed directly.
+// prints when fed directly, under a dated heading; its lines also carry what a correction
+// needs.
 TEST(TapeFromSession, PrintsTheSameLinesAsTheKeyHandler) {
     const std::string keys = "1 2 ＋ 3 × 4 ＝ M＋ 8 ÷ 0 ＝ 2 ％ GT EX EX ... ＝ AC 5 MRC";
     TapeDriver driver("5/4", "2");
@@ -236,8 +247,22 @@ TEST(TapeFromSession, PrintsTheSameLinesAsTheKeyHandler) {
         ASSERT_TRUE(tokenKeys) << token;
         for (const std::string& key : *tokenKeys) session.press(key, messages);
     }
-    EXPECT_EQ(session.tape().snapshot(), driver.model().snapshot());
-    EXPECT_GT(session.tape().lines().size(), 10u);
+    std::vector<TapeLine> lines = session.tape().snapshot();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().printed, printLine({}, "2026-12-13 21:15:03", kRunMarker));
+    lines.erase(lines.begin());
+    std::vector<TapeLine> expected = driver.model().snapshot();
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].printed, expected[i].printed);
+        EXPECT_EQ(lines[i].value, expected[i].value);
+        EXPECT_EQ(lines[i].result, expected[i].result);
+        EXPECT_NE(lines[i].calculation, 0u);
+    }
+    EXPECT_EQ(lines.front().start, "5/4 2 1");
+    EXPECT_EQ(lines.front().keys, "1 2 ＋");
+    EXPECT_EQ(lines.front().keyedNumber, 1);
+    EXPECT_GT(lines.size(), 10u);
 }
 
 }  // namespace

@@ -279,3 +279,66 @@ TEST_F(TapeStoreTest, UnwritableDirectoryFailsWithOneNoticeNotACrash) {
 
 }  // namespace
 }  // namespace cenke::tape
+
+namespace cenke::tape {
+namespace {
+
+TEST_F(TapeStoreTest, ClearKeepsTheClearedLinesBesideAFreshFile) {
+    const TapeStoreOptions small = options(2);
+    for (int round = 1; round <= 2; ++round) {
+        TapeStore store(dir_, small);
+        store.open();
+        for (int n = 1; n <= 3; ++n) ASSERT_TRUE(store.append(testing::lineNumber(round * 10 + n)));
+        ASSERT_TRUE(store.clear());
+        EXPECT_FALSE(fs::exists(store.filePath()));
+        EXPECT_FALSE(fs::exists(store.rotatedPath()));
+        // The newest clear replaces the lines an earlier one kept.
+        EXPECT_EQ(readRaw(dir_ / "tape.txt.cleared"),
+                  encodeRecord(testing::lineNumber(round * 10 + 3)) + "\n");
+        EXPECT_EQ(readRaw(dir_ / "tape.txt.1.cleared"),
+                  encodeRecord(testing::lineNumber(round * 10 + 1)) + "\n" +
+                      encodeRecord(testing::lineNumber(round * 10 + 2)) + "\n");
+        ASSERT_TRUE(store.append(testing::lineNumber(7)));  // a fresh file begins
+        EXPECT_EQ(store.open(), std::vector<TapeLine>{testing::lineNumber(7)});
+        store.clear();
+    }
+    EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(TapeStoreTest, APathThatIsNoFileIsSetAsideWithTheRightReason) {
+    fs::create_symlink("/dev/null", dir_ / "tape.txt");
+    TapeStore store(dir_, options());
+    EXPECT_TRUE(store.open().empty());
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_NE(notices_[0].find("not a regular file"), std::string::npos) << notices_[0];
+}
+
+TEST(TapeRecord, OldSixFieldRecordsStillReadAndAreMarkedLegacy) {
+    TapeLine line{testing::kTestTime, "＋", "＋", "12", "", printLine("", "12", "＋")};
+    line.calculation = 1765700000000001;
+    line.start = "5/4 2 1";
+    line.keys = "1 2 ＋";
+    line.keyedNumber = 3;
+    const std::string record = encodeRecord(line);
+    ASSERT_TRUE(isRecord(record));
+    EXPECT_EQ(decodeRecord(record), line);
+    TapeLine recalled = line;
+    recalled.keyedNumber = 0;
+    recalled.recalled = true;
+    EXPECT_EQ(decodeRecord(encodeRecord(recalled)), recalled);
+
+    const std::string old = record.substr(0, record.find("\t", record.find(line.printed)));
+    ASSERT_TRUE(isRecord(old)) << old;
+    const TapeLine read = decodeRecord(old);
+    EXPECT_TRUE(read.legacy);
+    EXPECT_EQ(read.printed, line.printed);
+    EXPECT_EQ(read.calculation, 0u);
+    for (const std::string& bad : {record + "\tx", old + "\t\t", old.substr(0, old.rfind('\t'))})
+        EXPECT_FALSE(isRecord(bad)) << bad;
+    std::string letters = record;
+    letters.replace(letters.find("1765700000000001"), 1, "x");
+    EXPECT_FALSE(isRecord(letters));
+}
+
+}  // namespace
+}  // namespace cenke::tape

@@ -1,0 +1,134 @@
+#include "key_runner.h"
+
+#include "key_table.h"
+#include "tape_model.h"
+
+namespace cenke {
+
+namespace {
+
+// Shows the message for each error the engine reports and keeps its text for the tape.
+class ErrorMessages final : public ErrorSink {
+  public:
+    explicit ErrorMessages(MessageSink& next) : next_(next) {}
+    void report(EngineError error) override {
+        const EngineMessage message = messageFor(error);
+        texts.push_back(message.text);
+        next_.showMessage(message);
+    }
+    std::vector<std::string> texts;
+
+  private:
+    MessageSink& next_;
+};
+
+bool editsEntry(KeyFamily family) {
+    return family == KeyFamily::Number || family == KeyFamily::Sign ||
+           family == KeyFamily::Backspace;
+}
+
+// What the entry holds after `key` began a number on an empty one: then the number's keys
+// start at that key (after → on a result, say, they go on with the result's digits).
+std::string_view freshEntryFor(std::string_view key) {
+    return key == "0" || key == "00" || key == "." ? std::string_view("0.") : key;
+}
+
+}  // namespace
+
+LabelSet changedLabels(const Labels& a, const Labels& b) {
+    const struct {
+        std::string Labels::*field;
+        LabelBit bit;
+    } fields[] = {
+        {&Labels::display, kDisplayLabel},
+        {&Labels::symbol, kSymbolLabel},
+        {&Labels::hint, kHintLabel},
+        {&Labels::roundingCaption, kRoundingCaption},
+        {&Labels::decimalCaption, kDecimalCaption},
+        {&Labels::numeratorCaption, kNumeratorCaption},
+        {&Labels::conversionBefore, kConversionBefore},
+        {&Labels::conversionAfter, kConversionAfter},
+        {&Labels::sourceUnitName, kSourceUnitName},
+        {&Labels::targetUnitName, kTargetUnitName},
+    };
+    LabelSet changed = 0;
+    for (const auto& f : fields) {
+        if (a.*f.field != b.*f.field) changed |= f.bit;
+    }
+    return changed;
+}
+
+void KeyRunner::beginCalculation() {
+    keyCount_ = 0;
+    typing_ = false;
+    spans_.clear();
+}
+
+LabelSet KeyRunner::setLabel(std::string Labels::*field, LabelBit bit, std::string text) {
+    std::string& current = labels.*field;
+    if (current == text) return 0;
+    current = std::move(text);
+    return bit;
+}
+
+LabelSet KeyRunner::showConverterLabels() {
+    const conversion::ConversionLabels& c = converter.labels();
+    return setLabel(&Labels::conversionBefore, kConversionBefore, c.before) |
+           setLabel(&Labels::conversionAfter, kConversionAfter, c.after) |
+           setLabel(&Labels::sourceUnitName, kSourceUnitName, c.sourceName) |
+           setLabel(&Labels::targetUnitName, kTargetUnitName, c.targetName);
+}
+
+LabelSet KeyRunner::press(std::string_view key, MessageSink& messages,
+                          std::vector<tape::TapeLine>& lines) {
+    const KeyInfo* info = findKey(key);
+    if (info == nullptr || !isButtonKey(key)) return 0;
+    const bool typedNumber = typing_ && !editsEntry(info->family);
+    const CalcState before = state;
+    ErrorMessages errors(messages);
+    KeyButtonResult r = runKeyButton(state, key, mode, errors);
+
+    const tape::KeyEvent event{key, before, state, errors.texts, r.text, typedNumber};
+    for (tape::TapeLine& line : tape::linesForKey(event, {})) {
+        if (line.keyedNumber > 0) {
+            spans_.push_back({spanStart_, keyCount_ - spanStart_});
+            line.keyedNumber = static_cast<int>(spans_.size());
+        }
+        lines.push_back(std::move(line));
+    }
+    followTyping(key, typedNumber);
+    ++keyCount_;
+
+    LabelSet changed = 0;
+    if (r.target == TextTarget::Display) {
+        changed |= setLabel(&Labels::display, kDisplayLabel, std::move(r.text));
+    } else {
+        // The "after" row follows every key, so it never shows the value of an older entry.
+        converter.showKeyResult(r);
+        changed |= showConverterLabels();
+    }
+    if (r.symbol) changed |= setLabel(&Labels::symbol, kSymbolLabel, std::move(*r.symbol));
+    if (r.hint) changed |= setLabel(&Labels::hint, kHintLabel, std::move(*r.hint));
+    if (r.conversionAfter)
+        changed |= setLabel(&Labels::conversionAfter, kConversionAfter, *r.conversionAfter);
+    if (r.roundingCaption)
+        changed |= setLabel(&Labels::roundingCaption, kRoundingCaption, *r.roundingCaption);
+    if (r.decimalCaption)
+        changed |= setLabel(&Labels::decimalCaption, kDecimalCaption, *r.decimalCaption);
+    if (r.numeratorCaption)
+        changed |= setLabel(&Labels::numeratorCaption, kNumeratorCaption, *r.numeratorCaption);
+    return changed;
+}
+
+void KeyRunner::followTyping(std::string_view key, bool numberTaken) {
+    const KeyFamily family = findKey(key)->family;
+    if (numberTaken || !editsEntry(family)) {
+        typing_ = false;
+    } else if (family == KeyFamily::Number && !typing_ && state.entry == freshEntryFor(key)) {
+        typing_ = true;
+        spanStart_ = keyCount_;
+    }
+    // → and ＋/－ go on with the number being typed; on a result they begin none.
+}
+
+}  // namespace cenke

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "clipboard_number.h"
+#include "correction.h"
+#include "key_tokens.h"
+#include "session.h"
+
+namespace cenke {
+namespace {
+
+constexpr const char* kTime = "2026-12-14T09:30:00+08:00";
+
+std::vector<std::string> splitWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// The keys of tokens; a token may hold several words ("3 → 4": a number and its edits).
+std::vector<std::string> keysOf(const std::vector<std::string>& tokens) {
+    std::vector<std::string> keys;
+    for (const std::string& token : tokens) {
+        for (const std::string& word : splitWords(token)) {
+            const auto k = keysForToken(word);
+            EXPECT_TRUE(k) << word;
+            if (k) keys.insert(keys.end(), k->begin(), k->end());
+        }
+    }
+    return keys;
+}
+
+// "5_＋/－ ＋ 3" gives the tokens "5 ＋/－", "＋" and "3".
+std::vector<std::string> tokensOf(const std::string& text) {
+    std::vector<std::string> tokens = splitWords(text);
+    for (std::string& t : tokens)
+        for (std::size_t at; (at = t.find('_')) != std::string::npos;) t[at] = ' ';
+    return tokens;
+}
+
+// A session that keys a sequence given as tokens, with each number token's place known.
+struct Keyed {
+    Session session{[] { return std::string(kTime); }};
+    MessageLog log;
+    // For each keyed line of the tape, in order: the token that typed its number.
+    std::vector<std::size_t> tokenOfKeyed;
+
+    explicit Keyed(const std::vector<std::string>& tokens, const char* decimals = "F") {
+        session.setSelectorCaptions("5/4", decimals);
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            const std::size_t before = keyedLines().size();
+            for (const std::string& key : keysOf({tokens[i]})) session.press(key, log);
+            // A number is keyed by its token; the key after it is the one that takes it.
+            for (std::size_t n = before; n < keyedLines().size(); ++n)
+                tokenOfKeyed.push_back(i - 1);
+        }
+    }
+    std::vector<tape::TapeLine> keyedLines() const {
+        std::vector<tape::TapeLine> out;
+        for (const tape::TapeLine& l : session.tape().lines())
+            if (l.keyedNumber > 0 && l.marker != tape::kCorrectionMarker) out.push_back(l);
+        return out;
+    }
+};
+
+// The printed lines of the tape's last correction block, marks taken off, and its header.
+std::vector<std::string> lastBlock(const Session& s, std::string* header = nullptr) {
+    const auto& lines = s.tape().lines();
+    std::size_t at = lines.size();
+    while (at > 0 && lines[at - 1].marker != tape::kCorrectionMarker) --at;
+    EXPECT_GT(at, 0u) << "no correction block";
+    if (header && at > 0) *header = lines[at - 1].printed;
+    std::vector<std::string> out;
+    for (std::size_t i = at; i < lines.size(); ++i) {
+        std::string p = lines[i].printed;
+        const std::string mark = std::string(" ") + std::string(tape::kChangedMark);
+        if (p.size() >= mark.size() && p.compare(p.size() - mark.size(), mark.size(), mark) == 0) {
+            p.erase(p.size() - mark.size());
+            while (!p.empty() && p.back() == ' ') p.pop_back();
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<std::string> linesOfCalculation(const Session& s, std::uint64_t id) {
+    std::vector<std::string> out;
+    for (const tape::TapeLine& l : s.tape().lines())
+        if (l.calculation == id) out.push_back(l.printed);
+    return out;
+}
+
+// Correcting the k-th keyed number to `value` leaves the calculator, and prints, what keying
+// the sequence with `value` typed in the number's place does.
+void expectSameAsKeyedDirectly(const std::vector<std::string>& tokens,
+                               const std::vector<std::pair<int, std::string>>& corrections,
+                               const char* decimals = "F") {
+    Keyed corrected(tokens, decimals);
+    const std::vector<tape::TapeLine> keyed = corrected.keyedLines();
+    std::vector<std::string> direct = tokens;
+    std::vector<std::string> trace;
+    bool onlyInProgress = true;
+    for (const auto& [k, value] : corrections) {
+        ASSERT_LE(static_cast<std::size_t>(k), keyed.size());
+        const tape::TapeLine& line = keyed[static_cast<std::size_t>(k - 1)];
+        const CalcState stateBefore = corrected.session.state();
+        const Labels labelsBefore = corrected.session.labels();
+        const bool earlier = corrected.session.calculationInProgress() != line.calculation;
+        const Session::Correction done = corrected.session.correct(line, value);
+        ASSERT_TRUE(done.applied) << done.notice;
+        const tape::PasteResult paste = tape::parsePaste(value);
+        std::string typed;
+        for (const std::string& key : paste.keys) typed += key + " ";
+        direct[corrected.tokenOfKeyed[static_cast<std::size_t>(k - 1)]] = typed;
+        trace.push_back(std::to_string(k) + "=" + value);
+        onlyInProgress = onlyInProgress && !earlier;
+        if (earlier) {
+            EXPECT_EQ(corrected.session.state(), stateBefore);
+            EXPECT_EQ(corrected.session.labels(), labelsBefore);
+        }
+    }
+    Keyed straight(direct, decimals);
+    std::string sequence;
+    for (const std::string& t : tokens) sequence += t + " ";
+    const std::string context =
+        "keys: " + sequence + " corrections: " + testing::PrintToString(trace);
+    // The block shows the calculation keyed that way.
+    const std::uint64_t id =
+        straight.keyedLines()[static_cast<std::size_t>(corrections.back().first - 1)].calculation;
+    EXPECT_EQ(lastBlock(corrected.session), linesOfCalculation(straight.session, id)) << context;
+    // The calculator stands where the corrected keys lead. (A correction of an earlier
+    // calculation leaves it alone, checked above: keyed directly, the other number could
+    // still show in what AC keeps for EX.)
+    if (onlyInProgress) {
+        EXPECT_EQ(corrected.session.state(), straight.session.state()) << context;
+        EXPECT_EQ(corrected.session.labels(), straight.session.labels()) << context;
+    }
+}
+
+TEST(Correction, WorksTheCalculationAgainAsIfTheNumberHadBeenKeyed) {
+    const struct {
+        const char* keys;
+        std::vector<std::pair<int, std::string>> corrections;
+        const char* decimals;
+    } cases[] = {
+        {"12.50 × 3 ＝", {{1, "13.5"}}, "F"},
+        {"12.50 × 3 ＝", {{2, "4"}}, "2"},
+        {"10 ＋ 10 ％", {{2, "20"}}, "F"},
+        {"25 M＋ 5 M＋ MRC", {{1, "-25"}}, "F"},
+        // A number edited with → or ＋/－ before it was taken.
+        {"5 ＋ 3_→_4 ＝", {{2, "7"}}, "F"},
+        {"5_＋/－ ＋ 3 ＝", {{1, "6"}}, "F"},
+        {"5 ＋ 3_＋/－ ＝", {{2, "-1,000"}}, "F"},
+        {"5 ＋ 3_＋/－_→_7 ＝", {{2, "2"}}, "F"},
+        // EX in the calculation.
+        {"5 ＋ 3 ＋ EX 4 ＝", {{2, "10"}}, "F"},
+        {"5 ＋ 3 ＋ EX EX 4 ＝", {{1, "1"}}, "F"},
+        // A refused division that the correction removes, or causes.
+        {"8 ÷ 0 ＝", {{2, "4"}}, "F"},
+        {"8 ÷ 2 ＝", {{2, "0"}}, "F"},
+        // Two corrections in a row: the same number again, then another.
+        {"5 ＋ 3 ＝", {{2, "30"}, {2, "31"}, {1, "1"}}, "F"},
+        // An earlier calculation: only the tape changes.
+        {"5 ＋ 3 ＝ AC 2 × 4 ＝", {{1, "6"}}, "F"},
+        {"5 ＋ 3 ＝ AC 2 × 4", {{2, "6"}, {3, "5"}}, "2"},
+        // Add2 and the root and fraction keys.
+        {"1234 ＋ 66 ＝", {{1, "12.35"}}, "Add2"},
+        {"9 √ ＋ 16 √ ＝", {{2, "25"}}, "F"},
+        {"4 1/x ＋ 1 ＝", {{1, "8"}}, "F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        expectSameAsKeyedDirectly(tokensOf(c.keys), c.corrections, c.decimals);
+    }
+}
+
+TEST(Correction, HoldsForManyGeneratedSequences) {
+    const std::vector<std::string> after = {"＋",  "－",  "×",  "÷",  "＝",  "％",  "√",  "M＋",
+                                            "M－", "1/x", "EX", "GT", "MRC", "x/x", "CE", "AC",
+                                            "5/4", "...", "＋", "×",  "＝",  "÷",   "－"};
+    std::mt19937 random(20261214);
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    int checked = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::vector<std::string> tokens;
+        const std::size_t length = 2 + pick(10);
+        for (std::size_t i = 0; i < length; ++i) {
+            if (pick(5) > 0) {
+                std::string number = std::to_string(pick(3) == 0 ? 0 : pick(1000));
+                if (pick(3) == 0) number += "." + std::to_string(pick(100));
+                // (A zero taken back by → leaves an entry that ignores digits, so the keys of
+                // the next number would not all be the ones that typed it.)
+                const bool zero = number == "0";
+                if (pick(6) == 0 && !zero) number += " →";
+                if (pick(6) == 0) number += " ＋/－";
+                if (pick(8) == 0 && !zero) number += " → 7";
+                tokens.push_back(number);
+            }
+            tokens.push_back(after[pick(after.size())]);
+        }
+        Keyed probe(tokens);
+        const std::size_t numbers = probe.keyedLines().size();
+        if (numbers == 0) continue;
+        std::vector<std::pair<int, std::string>> corrections;
+        for (std::size_t n = 1 + pick(2); n > 0; --n) {
+            std::string value = std::to_string(pick(500));
+            if (pick(4) == 0) value = "-" + value;
+            if (pick(4) == 0) value += ".5";
+            corrections.emplace_back(static_cast<int>(1 + pick(numbers)), value);
+        }
+        SCOPED_TRACE(round);
+        expectSameAsKeyedDirectly(tokens, corrections);
+        ++checked;
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(checked, 200);
+}
+
+TEST(Correction, ResultsRecalledNumbersAndBadNumbersAreRefusedWithANotice) {
+    Keyed k(tokensOf("3 M＋ 5 ＋ MRC ＝ GT ＋ 1 ＝"));
+    const auto& lines = k.session.tape().lines();
+    int results = 0, recalled = 0;
+    for (const tape::TapeLine& line : lines) {
+        const std::string refusal = k.session.correctionRefusal(line);
+        if (line.keyedNumber > 0) {
+            EXPECT_EQ(refusal, "") << line.printed;
+            const Session::Correction bad = k.session.correct(line, "12a");
+            EXPECT_FALSE(bad.applied);
+            EXPECT_FALSE(bad.notice.empty());
+        } else if (line.recalled) {
+            ++recalled;
+            EXPECT_NE(refusal.find("调出"), std::string::npos) << line.printed;
+        } else if (!line.result.empty()) {
+            ++results;
+            EXPECT_NE(refusal.find("结果"), std::string::npos) << line.printed;
+        } else {
+            EXPECT_FALSE(refusal.empty()) << line.printed;
+        }
+    }
+    EXPECT_EQ(recalled, 4);
+    EXPECT_GE(results, 1);
+    const std::size_t count = lines.size();
+    EXPECT_FALSE(k.session.correct(lines.front(), "1").applied);
+    EXPECT_EQ(lines.size(), count);  // nothing printed for a refusal
+}
+
+TEST(Correction, LinesFromTheFileCanBeCorrectedWhenTheyHoldTheKeys) {
+    Keyed earlier(tokensOf("7 × 6 ＝ AC 1 ＋"));
+    std::vector<tape::TapeLine> file = earlier.session.tape().snapshot();
+    // A record written before the keys were kept, and a calculation whose start is not held.
+    tape::TapeLine old{kTime, "＋", "＋", "4", "", "                   4 ＋"};
+    old.legacy = true;
+    file.insert(file.begin(), old);
+    tape::TapeLine orphan = earlier.keyedLines()[1];
+    orphan.calculation = 99;
+    orphan.start.clear();
+    file.push_back(orphan);
+
+    Session next([] { return std::string(kTime); });
+    next.restoreTape(file);
+    MessageLog log;
+    for (const std::string& key : keysOf({"2", "＋"})) next.press(key, log);
+    const tape::TapeLine seven = earlier.keyedLines()[0];
+    const CalcState state = next.state();
+    const Session::Correction done = next.correct(seven, "8");
+    ASSERT_TRUE(done.applied) << done.notice;
+    EXPECT_EQ(next.state(), state);  // an earlier calculation: only the tape changes
+    std::string header;
+    const std::vector<std::string> block = lastBlock(next, &header);
+    EXPECT_EQ(header, "更正 7 → 8");
+    ASSERT_GE(block.size(), 4u);
+    EXPECT_EQ(block[2], "                  48 ✱");
+
+    const Session::Correction refusedOld = next.correct(old, "5");
+    EXPECT_FALSE(refusedOld.applied);
+    EXPECT_NE(refusedOld.notice.find("旧格式"), std::string::npos);
+    const Session::Correction refusedOrphan = next.correct(orphan, "5");
+    EXPECT_FALSE(refusedOrphan.applied);
+    EXPECT_EQ(refusedOrphan.notice, kUnknownCalculationNotice);
+}
+
+TEST(Correction, StartsRoundTripThroughTheRecordText) {
+    for (const CalculationStart& start :
+         {CalculationStart{},
+          CalculationStart{RoundingMode::Up, DecimalSetting::Add2, "7", DisplayMode::Converter},
+          CalculationStart{RoundingMode::Cut, DecimalSetting::Places2, "1",
+                           DisplayMode::Calculator}}) {
+        EXPECT_EQ(decodeStart(encodeStart(start)), start) << encodeStart(start);
+    }
+    EXPECT_EQ(encodeStart({RoundingMode::Up, DecimalSetting::Add2, "7", DisplayMode::Converter}),
+              "UP Add2 7 换算");
+    for (const char* bad : {"", "5/4 F", "5/4 F 0", "X F 1", "5/4 F 1 x", "5/4 F 1 换算 2"})
+        EXPECT_FALSE(decodeStart(bad)) << bad;
+}
+
+// After AC the calculator stands where a cleared one with the same selectors and numerator
+// stands: a calculation is worked again from that.
+TEST(Correction, AllClearLeavesTheStateARecordedStartRebuilds) {
+    Keyed k(tokensOf("5/4 ... 9 x/x x/x 1/x 3 ＋ 4 EX ＝ M＋ AC"));
+    KeyRunner rebuilt = runnerAt(startOf(k.session.state(), DisplayMode::Calculator));
+    EXPECT_EQ(rebuilt.state.roundingMode, k.session.state().roundingMode);
+    EXPECT_EQ(rebuilt.state.numerator, k.session.state().numerator);
+}
+
+}  // namespace
+}  // namespace cenke
