@@ -88,10 +88,17 @@ LabelSet Session::setLabel(std::string Labels::*field, LabelBit bit, std::string
 
 LabelSet Session::press(std::string_view key, MessageSink& messages) {
     if (!isButtonKey(key)) return 0;
-    const CalcState before = state_;
-    TeeMessages tee(messages);
-    KeyButtonResult r = runKeyButton(state_, key, mode_, tee);
-    tape_.feed({key, before, state_, tee.kept, r.text});
+    KeyButtonResult r;
+    if (tape::mayPrintLines(key)) {
+        // The tape compares the state before and after the key; the copy reuses the space of
+        // the last one.
+        before_ = state_;
+        TeeMessages tee(messages);
+        r = runKeyButton(state_, key, mode_, tee);
+        tape_.feed({key, before_, state_, tee.kept, r.text});
+    } else {
+        r = runKeyButton(state_, key, mode_, messages);
+    }
     LabelSet changed = 0;
     if (r.target == TextTarget::Display) {
         changed |= setLabel(&Labels::display, kDisplayLabel, std::move(r.text));

@@ -112,6 +112,7 @@ class Session {
     LabelSet showConverterLabels();
 
     CalcState state_;
+    CalcState before_;  // the state before the key being pressed, for the tape
     Labels labels_;
     DisplayMode mode_ = DisplayMode::Calculator;
     conversion::UnitConverter converter_;
