@@ -8,12 +8,7 @@ presses=${2:-200}
 warm_up=${3:-20}
 
 if [ -z "${KEY_LATENCY_INNER:-}" ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/run" && chmod 700 "$work/run"
-  export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    XDG_RUNTIME_DIR="$work/run" KEY_LATENCY_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$build" "$presses" "$warm_up"
+  KEY_LATENCY_INNER=1 exec "$(dirname "$0")/private_x_session.sh" "$0" "$build" "$presses" "$warm_up"
 fi
 
 "$build/bench/cenke_key_latency_probe" "$build/bin/cenke-calc" "$presses" "$warm_up"

@@ -10,14 +10,7 @@ build=$(realpath "${1:-build}")
 rounds=${2:-15}
 
 if [ -z "${STARTUP_INNER:-}" ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/run" && chmod 700 "$work/run"
-  export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    XDG_RUNTIME_DIR="$work/run" STARTUP_INNER=1
-  # A session bus, as on a desktop: without one, the first accessibility event of a program
-  # makes the bus library try to launch a bus, a cost no desktop user pays.
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$build" "$rounds"
+  STARTUP_INNER=1 exec "$(dirname "$0")/private_x_session.sh" "$0" "$build" "$rounds"
 fi
 
 probe="$build/bench/cenke_startup_probe"
