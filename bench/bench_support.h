@@ -43,4 +43,12 @@ inline std::vector<std::string> randomKeys(const std::vector<std::string>& pool,
     return keys;
 }
 
+// A desk calculator's day: amounts keyed digit by digit, added, multiplied, totalled. The
+// engine and the session benchmarks press the same keys, so that their rates compare.
+inline std::vector<std::string> officeKeys(std::size_t count) {
+    const std::vector<std::string> pool = {"1", "2", "3", "4",  "5",  "6",  "7", "8",
+                                           "9", "0", ".", "＋", "＋", "－", "×", "＝"};
+    return randomKeys(pool, count);
+}
+
 }  // namespace cenke::bench

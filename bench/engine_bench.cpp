@@ -1,4 +1,4 @@
-// Keys per second through pressKey over a long mixed key stream.
+// Keys per second through pressKey: a long mixed key stream, and the session benchmark's keys.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -20,8 +20,7 @@ std::vector<std::string> mixedKeys(std::size_t count) {
     return cenke::bench::randomKeys(pool, count);
 }
 
-void BM_PressKeyMixedStream(benchmark::State& state) {
-    const std::vector<std::string> keys = mixedKeys(100000);
+void pressStream(benchmark::State& state, const std::vector<std::string>& keys) {
     cenke::CalcState s;
     cenke::IgnoreErrors messages;
     std::size_t pressed = 0;
@@ -34,7 +33,17 @@ void BM_PressKeyMixedStream(benchmark::State& state) {
     state.counters["keys_per_second"] =
         benchmark::Counter(static_cast<double>(pressed), benchmark::Counter::kIsRate);
 }
+
+void BM_PressKeyMixedStream(benchmark::State& state) {
+    pressStream(state, mixedKeys(100000));
+}
 BENCHMARK(BM_PressKeyMixedStream)->Unit(benchmark::kMillisecond);
+
+// The session benchmark's keys, for the session's cost over the engine's.
+void BM_PressKeyOfficeStream(benchmark::State& state) {
+    pressStream(state, cenke::bench::officeKeys(20000));
+}
+BENCHMARK(BM_PressKeyOfficeStream)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 
 using cenke::bench::ScratchDirectory;
 
-// A desk calculator's day: amounts keyed digit by digit, added, multiplied, totalled.
-std::vector<std::string> officeKeys(std::size_t count) {
-    const std::vector<std::string> pool = {"1", "2", "3", "4",  "5",  "6",  "7", "8",
-                                           "9", "0", ".", "＋", "＋", "－", "×", "＝"};
-    return cenke::bench::randomKeys(pool, count);
-}
-
 enum class TapeFile { None, AppendedInTheKeyPath, TapeWriter };
 
 // Arg 0: no tape file; 1: each line appended by the listener itself (write(2) only, no
@@ -36,7 +29,7 @@ enum class TapeFile { None, AppendedInTheKeyPath, TapeWriter };
 // every line on disk.
 void BM_SessionKeys(benchmark::State& state) {
     const auto mode = static_cast<TapeFile>(state.range(0));
-    const std::vector<std::string> keys = officeKeys(20000);
+    const std::vector<std::string> keys = cenke::bench::officeKeys(20000);
     ScratchDirectory dir("cenke-session-bench");
     cenke::tape::TapeStoreOptions options;
     options.syncEachLine = false;

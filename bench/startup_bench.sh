@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
-# Start-up time and resident memory of cenke-calc against a minimal Qt 6 window built by the
-# same build, side by side in one Xvfb session.   bench/startup_bench.sh [BUILD_DIR] [RUNS]
+# Start-up of cenke-calc against a minimal Qt 6 window built by the same build, side by side in
+# one Xvfb session: when the X server mapped each window, when the program first drew into it
+# (its first damage), and the resident memory once the program has settled.
+#   bench/startup_bench.sh [BUILD_DIR] [ROUNDS]
+# A round starts each program once, in turn, so that a change in the machine's load meets both
+# alike; the ratios are the medians of the rounds' own ratios.
 set -euo pipefail
 build=$(realpath "${1:-build}")
-runs=${2:-15}
+rounds=${2:-15}
 
 if [ -z "${STARTUP_INNER:-}" ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/run" && chmod 700 "$work/run"
-  export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-    XDG_RUNTIME_DIR="$work/run" STARTUP_INNER=1
-  # A session bus, as on a desktop: without one, the first accessibility event of a program
-  # makes the bus library try to launch a bus, a cost no desktop user pays.
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$build" "$runs"
+  STARTUP_INNER=1 exec "$(dirname "$0")/private_x_session.sh" "$0" "$build" "$rounds"
 fi
 
 probe="$build/bench/cenke_startup_probe"
@@ -22,27 +19,29 @@ calc="$build/bin/cenke-calc"
 # A warm-up run of each, so that both start from a warm file cache.
 "$probe" 1 1 "$floor" > /dev/null
 "$probe" 3 1 "$calc" > /dev/null
-# One run of each in turn, so that a change in the machine's load meets both alike.
-for run in $(seq 1 "$runs"); do
-  echo "floor $("$probe" 1 1 "$floor")"
-  echo "calc $("$probe" 3 1 "$calc")"
-done | awk -v runs="$runs" '
+for _ in $(seq 1 "$rounds"); do
+  echo "$("$probe" 1 1 "$floor") $("$probe" 3 1 "$calc")"
+done | awk -v rounds="$rounds" '
+  # Fields of a round: the floor (last map, last paint, KiB, map, paint), then cenke-calc
+  # (last map, last paint, KiB, map and paint of each of its three windows).
   function median(values, n,   i, j, t) {
     for (i = 2; i <= n; ++i)
       for (j = i; j > 1 && values[j - 1] > values[j]; --j) {
         t = values[j]; values[j] = values[j - 1]; values[j - 1] = t
       }
-    return values[int(n / 2) + 1]
+    return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
   }
-  { n[$1]++; ms[$1, n[$1]] = $2; kb[$1, n[$1]] = $3 }
+  function column(c,   i) { for (i = 1; i <= NR; ++i) v[i] = f[i, c]; return median(v, NR) }
+  function ratio(a, b,   i) { for (i = 1; i <= NR; ++i) v[i] = f[i, a] / f[i, b]; return median(v, NR) }
+  { for (c = 1; c <= NF; ++c) f[NR, c] = $c }
   END {
-    for (p in n) {
-      for (i = 1; i <= n[p]; ++i) { m[i] = ms[p, i]; k[i] = kb[p, i] }
-      startMs[p] = median(m, n[p]); residentKb[p] = median(k, n[p])
-    }
-    printf "%-22s %12s %14s\n", "program", "start (ms)", "resident (MiB)"
-    printf "%-22s %12.1f %14.1f\n", "minimal Qt window", startMs["floor"], residentKb["floor"] / 1024
-    printf "%-22s %12.1f %14.1f\n", "cenke-calc", startMs["calc"], residentKb["calc"] / 1024
-    printf "ratio: start %.2fx, memory %.2fx (median of %d runs each, taken in turn)\n",
-      startMs["calc"] / startMs["floor"], residentKb["calc"] / residentKb["floor"], runs
+    printf "%-30s %10s %12s %10s\n", "window", "map (ms)", "paint (ms)", "RSS (MiB)"
+    printf "%-30s %10.1f %12.1f %10.1f\n", "minimal Qt window", column(4), column(5), column(3) / 1024
+    split("first second third", nth, " ")
+    for (w = 1; w <= 3; ++w)
+      printf "%-30s %10.1f %12.1f\n", "cenke-calc, " nth[w] " window mapped", column(7 + 2 * w), column(8 + 2 * w)
+    printf "%-30s %10.1f %12.1f %10.1f\n", "cenke-calc, last of the three", column(6), column(7), column(8) / 1024
+    printf "cenke-calc against the minimal window (median of %d per-round ratios):\n", NR
+    printf "  last map %.2fx, last paint %.2fx, resident memory %.2fx\n",
+      ratio(6, 1), ratio(7, 2), ratio(8, 3)
   }'

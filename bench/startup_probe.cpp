@@ -1,19 +1,17 @@
-// Starts a program on the current X display and reports how long it takes until it has mapped
-// a given number of top-level windows, and its resident memory at that moment.
+// Starts a program on the current X display and reports, for its first top-level windows, when
+// the X server mapped each one and when the program first drew into it (its first damage), and
+// the program's resident memory once it has settled.
 //   startup_probe WINDOWS RUNS PROGRAM
-// Prints one line: median milliseconds and median resident kilobytes over the runs.
-#include <X11/Xlib.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// Prints one line per run, times in milliseconds from the fork:
+//   LAST_MAP LAST_PAINT RESIDENT_KB MAP_1 PAINT_1 ... MAP_n PAINT_n
+// with the windows in the order in which they were mapped.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
+
+#include "x_program_start.h"
 
 namespace {
 
@@ -26,65 +24,39 @@ long residentKilobytes(pid_t pid) {
     return -1;
 }
 
-// Ends the program as a desktop session would, so that the next run starts as after a normal
-// exit (a killed calculator leaves a lock behind that the next one has to take over). The
-// windows map before the program's own signal handling is set up: it is given time for that.
-void endProgram(pid_t child) {
-    usleep(300000);
-    kill(child, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(child, nullptr, WNOHANG) == child) return;
-        usleep(10000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-}
-
-template <typename T>
-T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace cenke::bench;
     if (argc != 4) {
         std::fprintf(stderr, "usage: startup_probe WINDOWS RUNS PROGRAM\n");
         return 2;
     }
-    const int windows = std::atoi(argv[1]);
+    const auto windows = static_cast<std::size_t>(std::atoi(argv[1]));
     const int runs = std::atoi(argv[2]);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "startup_probe: no X display\n");
-        return 1;
-    }
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, True);
+    int damageEvent = 0;
+    Display* display = openDisplayWithDamage(damageEvent);
+    if (display == nullptr) return 1;
 
-    std::vector<double> millis;
-    std::vector<long> kilobytes;
     for (int run = 0; run < runs; ++run) {
-        XSync(display, True);
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t child = fork();
-        if (child == 0) {
-            execl(argv[3], argv[3], static_cast<char*>(nullptr));
-            _exit(127);
+        const StartedProgram started = startProgram(display, damageEvent, argv[3], windows);
+        if (started.pid < 0) {
+            std::fprintf(stderr, "startup_probe: %s did not paint %zu windows\n", argv[3], windows);
+            return 1;
         }
-        int mapped = 0;
-        while (mapped < windows) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify) ++mapped;
+        double lastMap = 0;
+        double lastPaint = 0;
+        for (const WindowTimes& t : started.times) {
+            lastMap = std::max(lastMap, t.map);
+            lastPaint = std::max(lastPaint, t.paint);
         }
-        millis.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        kilobytes.push_back(residentKilobytes(child));
-        endProgram(child);
+        // What was put off until the windows were painted has run by now.
+        usleep(1000000);
+        std::printf("%.1f %.1f %ld", lastMap, lastPaint, residentKilobytes(started.pid));
+        for (const WindowTimes& t : started.times) std::printf(" %.1f %.1f", t.map, t.paint);
+        std::printf("\n");
+        std::fflush(stdout);
+        endProgram(started.pid);
     }
-    std::printf("%.1f %ld\n", median(millis), median(kilobytes));
     return 0;
 }

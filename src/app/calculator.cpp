@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -14,9 +15,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QUrl>
 
+#include "after_first_paint.h"
 #include "display_window.h"
 #include "help_text.h"
 #include "key_button.h"
@@ -136,13 +137,22 @@ bool Calculator::start() {
 
     connectTape();
 
-    // The help file is written once the windows are up, so that it does not delay them;
-    // Qt's own texts are needed only by its dialogs, which come later still.
-    QTimer::singleShot(0, this, &Calculator::writeHelpFile);
-    QTimer::singleShot(0, this, [] { installQtTranslations(); });
     keypad_->activateWindow();
     keypad_->focusKeyCapture();
+    afterFirstPaint_ = std::make_unique<AfterFirstPaint>(
+        std::initializer_list<QWidget*>{title_.get(), display_.get(), keypad_.get()},
+        [this] { finishStart(); });
     return true;
+}
+
+void Calculator::finishStart() {
+    // The tray icon before the files: it is the one the user may see.
+    stack_->showTrayIcon();
+    openTapeStore();
+    writeHelpFile();
+    // Qt's own texts are needed only by its dialogs, which come later still.
+    installQtTranslations();
+    emit started();
 }
 
 bool Calculator::anotherCopyHoldsTheCalculator() {
@@ -204,6 +214,10 @@ void Calculator::pressButton(const QString& keyText) {
     if (const auto sound = session_.soundFor(key)) sounds_->play(*sound);
     drawLabels(session_.press(key, *messages_));
     refreshDisplay();
+    // The display's changed labels go to the screen now, ahead of whatever else the key
+    // changed (the keypad's released button, the tape window's new lines).
+    QCoreApplication::sendPostedEvents(display_.get(), QEvent::UpdateRequest);
+    showNewTapeLines();
     keypad_->focusKeyCapture();
 }
 

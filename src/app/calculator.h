@@ -58,8 +58,14 @@ class Calculator : public QObject {
     ~Calculator() override;
 
     // Runs the start-up. Returns false when another copy is running (after its notice).
+    // What the user cannot see yet waits until the three windows have painted.
     bool start();
 
+  signals:
+    // The three windows are on the screen and the rest of the start-up has run.
+    void started();
+
+  public:
     // The key-button handler: a calculator key by its key text ("AC" and "CE" included).
     void pressButton(const QString& keyText);
     void toggleSound();
@@ -100,7 +106,7 @@ class Calculator : public QObject {
     int editedSlot() const { return editedSlot_; }
     // The paper tape and the clipboard (calculator_tape.cpp).
     void toggleTape();         // the keypad's 纸带 key and Ctrl+T
-    void openTapeStore();      // loads the tape's newest lines; once, after the keypad is drawn
+    void openTapeStore();      // loads the tape's newest lines; once, after the windows are drawn
     void clearTape();          // asks first, then empties the window and the file
     void copyNumber();         // the display's number to the clipboard, without group marks
     bool pasteNumber();        // a number from the clipboard, typed key by key; false if refused
@@ -145,9 +151,11 @@ class Calculator : public QObject {
     // Opens a file or address; when the desktop cannot, shows where it is (also put on the
     // clipboard) so that the user can open it by hand.
     void openExternally(const QUrl& url, const QString& cannotOpen);
+    void finishStart();
     bool anotherCopyHoldsTheCalculator();
     void connectTape();
     void keepTapeLine(const tape::TapeLine& line);
+    void showNewTapeLines();
     void reportTapeFailure(const QString& error);
 
     Environment environment_;
@@ -165,10 +173,12 @@ class Calculator : public QObject {
     std::unique_ptr<QObject> keyDispatch_;  // hands the windows' key presses to the dispatch
     int editedSlot_ = 0;
     std::unique_ptr<tape::TapeWriter> tapeWriter_;
+    std::vector<tape::TapeLine> tapeWindowLines_;  // printed by the key being pressed
     std::unique_ptr<TapeWindow> tapeWindow_;
     std::unique_ptr<QObject> tapeEvents_;  // unbound keys, and the tape hiding with the stack
     std::unique_ptr<QMenu> displayMenu_;
     bool tapeFailureReported_ = false;
+    std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };
 
 }  // namespace cenke

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 
 #include "calculator.h"
 #include "capital_copy.h"
@@ -35,11 +34,6 @@ class TapeEvents final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == calculator_.keypad() && !painted_) {
-            // The keypad is on the screen: the tape file is read from the next turn of the loop.
-            painted_ = true;
-            QTimer::singleShot(0, &calculator_, &Calculator::openTapeStore);
-        }
         TapeWindow* tape = calculator_.tapeWindow();
         if (watched == calculator_.display() && tape != nullptr) {
             if (event->type() == QEvent::Hide && tape->isVisible()) {
@@ -61,7 +55,6 @@ class TapeEvents final : public QObject {
   private:
     Calculator& calculator_;
     bool shownBeforeHiding_ = false;
-    bool painted_ = false;
 };
 
 }  // namespace
@@ -99,9 +92,17 @@ void Calculator::openTapeStore() {
 }
 
 void Calculator::keepTapeLine(const tape::TapeLine& line) {
-    openTapeStore();  // a key pressed before the first turn of the event loop
+    openTapeStore();  // a key pressed before the windows were up
     if (tapeWriter_) tapeWriter_->append(line);
-    if (tapeWindow_) tapeWindow_->appendLine(line);
+    // The window takes the line once the display shows the key (showNewTapeLines).
+    if (tapeWindow_) tapeWindowLines_.push_back(line);
+}
+
+void Calculator::showNewTapeLines() {
+    if (tapeWindow_) {
+        for (const tape::TapeLine& line : tapeWindowLines_) tapeWindow_->appendLine(line);
+    }
+    tapeWindowLines_.clear();
 }
 
 void Calculator::reportTapeFailure(const QString& error) {

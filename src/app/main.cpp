@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -100,9 +99,10 @@ int main(int argc, char** argv) {
     cenke::Calculator calculator;
     if (!calculator.start()) return 0;
     const cenke::TerminationSignals terminationSignals([&calculator] { calculator.endSession(); });
-    // Set once the windows are on their way to the screen: loading the SVG support costs
-    // start-up time. Without Qt's SVG plugin the windows simply carry no icon.
-    QTimer::singleShot(0, [] {
+    // Set once the windows are on the screen: loading the SVG support and drawing the icon at
+    // every size cost more than painting the windows. Without Qt's SVG plugin the windows
+    // simply carry no icon.
+    QObject::connect(&calculator, &cenke::Calculator::started, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.cenke.Calculator.svg")));
     });
     app.exec();

@@ -255,7 +255,10 @@ void WindowStack::createTrayIcon() {
             [this](QSystemTrayIcon::ActivationReason why) {
                 if (why == QSystemTrayIcon::Trigger) trayClick();
             });
-    tray_->show();
+}
+
+void WindowStack::showTrayIcon() {
+    if (tray_ != nullptr) tray_->show();
 }
 
 void WindowStack::removeTrayIcon() {

@@ -54,7 +54,10 @@ class WindowStack : public QObject {
     void showCalculator();
 
     // The notification-area icon; without a notification area, minimising goes to the taskbar.
+    // Made with the windows, so that minimising works from the first click; shown once they
+    // are on the screen, since registering it with the notification area takes time.
     void createTrayIcon();
+    void showTrayIcon();
     void removeTrayIcon();
     QSystemTrayIcon* trayIcon() const { return tray_; }
     QMenu* trayMenu() const { return trayMenu_; }

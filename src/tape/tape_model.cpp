@@ -282,14 +282,26 @@ std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time) 
     return printer.take();
 }
 
+bool mayPrintLines(std::string_view key) {
+    for (const KeyLines& k : kKeyLines) {
+        if (k.key == key) return true;
+    }
+    return false;
+}
+
 std::string localTimeStamp() {
+    // The lines of a burst of keys share their second: its text is made once.
+    thread_local std::time_t stampedAt = -1;
+    thread_local std::string stamp;
     const std::time_t now = std::time(nullptr);
+    if (now == stampedAt) return stamp;
     std::tm local{};
     localtime_r(&now, &local);
     char text[40];
     const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
-    std::string stamp(text, n);
+    stamp.assign(text, n);
     if (stamp.size() >= 5) stamp.insert(stamp.size() - 2, ":");  // +0800 -> +08:00
+    stampedAt = now;
     return stamp;
 }
 

@@ -35,6 +35,10 @@ struct KeyEvent {
 // The lines one key prints, oldest first, each stamped with `time`. Most keys print nothing.
 std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time);
 
+// Whether the key can print a line at all: the digits and the point never do, so their
+// presses need no state to compare with.
+bool mayPrintLines(std::string_view key);
+
 // The current local time as "2026-12-13T21:15:03+08:00".
 std::string localTimeStamp();
 

@@ -262,7 +262,7 @@ class TapeWidgetTest : public CalculatorTest {
         openTape();
         QCOMPARE(tape()->status()->text(), QString());
         click(tape(), "全部复制");
-        QCOMPARE(tape()->status()->text(), QStringLiteral("已复制 3 行"));
+        QCOMPARE(tape()->status()->text(), QStringLiteral("已复制 4 行"));  // the run's heading too
         const QString txt = sandbox_->dir.filePath(QStringLiteral("纸带.txt"));
         QVERIFY(tape()->saveText(txt));
         QCOMPARE(tape()->status()->toolTip(), QStringLiteral("已保存到 ") + txt);
@@ -278,10 +278,11 @@ class TapeWidgetTest : public CalculatorTest {
         pressKeys("1409 . 5 + 0 =");
         openTape();
         QCOMPARE(shownLines().size(), 3);  // 1409.5 ＋, 0 ＝, 1409.5 ✱
-        QAction* capital = capitalActionForLine(0);
+        QVERIFY(!capitalActionForLine(0)->isVisible());  // the run's heading
+        QAction* capital = capitalActionForLine(1);
         QVERIFY(!capital->isVisible());                   // a number taken by ＋: no result
         QVERIFY(!capitalActionForLine(-1)->isVisible());  // below the lines
-        capital = capitalActionForLine(2);
+        capital = capitalActionForLine(3);
         QVERIFY(capital->isVisible());
         watch_->expectDialogs(true);
         capital->trigger();
