@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using cenke::bench::officeKeys;
 using cenke::bench::ScratchDirectory;
 
 enum class TapeFile { None, AppendedInTheKeyPath, TapeWriter };

@@ -283,10 +283,16 @@ std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time) 
 }
 
 bool mayPrintLines(std::string_view key) {
-    for (const KeyLines& k : kKeyLines) {
-        if (k.key == key) return true;
+    const KeyInfo* info = findKey(key);
+    if (info == nullptr) return false;
+    switch (info->family) {
+        case KeyFamily::Number:
+        case KeyFamily::Sign:
+        case KeyFamily::Backspace:
+            return false;  // as printKey: the number is printed when a key takes it
+        default:
+            return true;
     }
-    return false;
 }
 
 std::string localTimeStamp() {
