@@ -128,6 +128,8 @@ void Calculator::toggleTape() {
             [this](const tape::TapeLine& line, const std::string& number) {
                 const Session::Correction done = session_.correct(line, number);
                 if (done.applied) drawLabels(done.changed);
+                // The block goes to the window now: the editor scrolls to it.
+                showNewTapeLines();
                 return done.notice;
             });
         tapeWindow_->showLines(session_.tape().lines());
