@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "messages.h"
-#include "session.h"
-#include "single_instance.h"
+#include "engine/messages.h"
+#include "session/session.h"
+#include "app/single_instance.h"
 
 class QKeyEvent;
 class QMenu;

@@ -2,15 +2,15 @@
 #include <QAbstractButton>
 #include <cstdio>
 
-#include "calculator.h"
-#include "display_window.h"
-#include "keypad_window.h"
-#include "settings_file.h"
-#include "settings_store.h"
-#include "settings_window.h"
-#include "shortcut_dialog.h"
-#include "shortcut_page.h"
-#include "sound_player.h"
+#include "app/calculator.h"
+#include "display/display_window.h"
+#include "display/keypad_window.h"
+#include "keyboard/settings_file.h"
+#include "shortcuts/settings_store.h"
+#include "shell/settings_window.h"
+#include "shell/shortcut_dialog.h"
+#include "shell/shortcut_page.h"
+#include "shell/sound_player.h"
 
 namespace cenke {
 

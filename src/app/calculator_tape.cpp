@@ -8,17 +8,17 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "calculator.h"
-#include "capital_copy.h"
-#include "clipboard_number.h"
-#include "display_window.h"
-#include "keypad_window.h"
-#include "message_dialog.h"
-#include "tape_store.h"
-#include "tape_window.h"
-#include "tape_writer.h"
-#include "title_window.h"
-#include "window_stack.h"
+#include "app/calculator.h"
+#include "shell/capital_copy.h"
+#include "tape/clipboard_number.h"
+#include "display/display_window.h"
+#include "display/keypad_window.h"
+#include "kit/message_dialog.h"
+#include "tape/tape_store.h"
+#include "shell/tape_window.h"
+#include "tape/tape_writer.h"
+#include "shell/title_window.h"
+#include "shell/window_stack.h"
 
 namespace cenke {
 

@@ -1,12 +1,12 @@
-#include "keypad_window.h"
+#include "display/keypad_window.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
-#include "build_settings.h"
-#include "display_layout.h"
-#include "key_table.h"
-#include "skin.h"
+#include "engine/build_settings.h"
+#include "display/display_layout.h"
+#include "engine/key_table.h"
+#include "kit/skin.h"
 
 namespace cenke {
 

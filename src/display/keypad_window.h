@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <vector>
 
-#include "skin_button.h"
-#include "skinned_window.h"
+#include "kit/skin_button.h"
+#include "kit/skinned_window.h"
 
 namespace cenke {
 

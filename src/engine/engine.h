@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc_state.h"
-#include "messages.h"
+#include "engine/calc_state.h"
+#include "engine/messages.h"
 
 namespace cenke {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc_state.h"
-#include "key_table.h"
-#include "messages.h"
+#include "engine/calc_state.h"
+#include "engine/key_table.h"
+#include "engine/messages.h"
 
 namespace cenke {
 

@@ -1,10 +1,10 @@
-#include "rounding.h"
+#include "engine/rounding.h"
 
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace cenke {
 

@@ -1,11 +1,11 @@
-#include "message_dialog.h"
+#include "kit/message_dialog.h"
 
 #include <QLabel>
 #include <QPainter>
 
-#include "skin.h"
-#include "skin_button.h"
-#include "skinned_window.h"
+#include "kit/skin.h"
+#include "kit/skin_button.h"
+#include "kit/skinned_window.h"
 
 namespace cenke {
 

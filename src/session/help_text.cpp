@@ -1,13 +1,13 @@
-#include "help_text.h"
+#include "session/help_text.h"
 
 #include <sstream>
 #include <string_view>
 #include <vector>
 
-#include "capital_amount.h"
-#include "key_table.h"
-#include "key_tokens.h"
-#include "session.h"
+#include "session/capital_amount.h"
+#include "engine/key_table.h"
+#include "session/key_tokens.h"
+#include "session/session.h"
 
 namespace cenke {
 

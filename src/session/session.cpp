@@ -1,8 +1,8 @@
-#include "session.h"
+#include "session/session.h"
 
-#include "engine.h"
-#include "rounding.h"
-#include "shortcut_dispatch.h"
+#include "engine/engine.h"
+#include "engine/rounding.h"
+#include "shortcuts/shortcut_dispatch.h"
 
 namespace cenke {
 

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
-#include "key_button.h"
-#include "messages.h"
-#include "settings_store.h"
-#include "shortcut_slots.h"
-#include "shortcut_table.h"
-#include "tape_model.h"
-#include "unit_converter.h"
+#include "engine/calc_state.h"
+#include "engine/key_button.h"
+#include "engine/messages.h"
+#include "shortcuts/settings_store.h"
+#include "shortcuts/shortcut_slots.h"
+#include "shortcuts/shortcut_table.h"
+#include "tape/tape_model.h"
+#include "conversion/unit_converter.h"
 
 namespace cenke {
 

@@ -1,11 +1,11 @@
-#include "conversion_page.h"
+#include "shell/conversion_page.h"
 
 #include <QPainter>
 
-#include "skin.h"
-#include "skin_button.h"
-#include "unit_converter.h"
-#include "unit_tables.h"
+#include "kit/skin.h"
+#include "kit/skin_button.h"
+#include "conversion/unit_converter.h"
+#include "conversion/unit_tables.h"
 
 namespace cenke {
 

@@ -1,15 +1,15 @@
-#include "settings_window.h"
+#include "shell/settings_window.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 
-#include "build_settings.h"
-#include "conversion_page.h"
-#include "shortcut_page.h"
-#include "skin.h"
-#include "skin_button.h"
+#include "engine/build_settings.h"
+#include "shell/conversion_page.h"
+#include "shell/shortcut_page.h"
+#include "kit/skin.h"
+#include "kit/skin_button.h"
 
 namespace cenke {
 

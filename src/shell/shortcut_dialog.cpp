@@ -1,11 +1,11 @@
-#include "shortcut_dialog.h"
+#include "shell/shortcut_dialog.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "key_event_codes.h"
-#include "skin.h"
+#include "keyboard/key_event_codes.h"
+#include "kit/skin.h"
 
 namespace cenke {
 

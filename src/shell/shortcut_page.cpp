@@ -1,10 +1,10 @@
-#include "shortcut_page.h"
+#include "shell/shortcut_page.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QTabBar>
 
-#include "skin.h"
+#include "kit/skin.h"
 
 namespace cenke {
 

@@ -1,10 +1,10 @@
-#include "sound_player.h"
+#include "shell/sound_player.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 
-#include "key_sounds.h"
+#include "shell/key_sounds.h"
 
 namespace cenke {
 

@@ -1,4 +1,4 @@
-#include "window_stack.h"
+#include "shell/window_stack.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -6,12 +6,12 @@
 #include <QSystemTrayIcon>
 #include <QWindowStateChangeEvent>
 
-#include "display_window.h"
-#include "keypad_window.h"
-#include "native_window.h"
-#include "settings_window.h"
-#include "skin.h"
-#include "title_window.h"
+#include "display/display_window.h"
+#include "display/keypad_window.h"
+#include "kit/native_window.h"
+#include "shell/settings_window.h"
+#include "kit/skin.h"
+#include "shell/title_window.h"
 
 namespace cenke {
 

@@ -1,6 +1,6 @@
-#include "settings_store.h"
+#include "shortcuts/settings_store.h"
 
-#include "rounding.h"
+#include "engine/rounding.h"
 
 namespace cenke::shortcuts {
 namespace {

@@ -1,4 +1,4 @@
-#include "tape_export.h"
+#include "tape/tape_export.h"
 
 #include <string_view>
 

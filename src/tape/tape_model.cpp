@@ -1,11 +1,11 @@
-#include "tape_model.h"
+#include "tape/tape_model.h"
 
 #include <ctime>
 #include <initializer_list>
 #include <utility>
 
-#include "rounding.h"
-#include "vocabulary.h"
+#include "engine/rounding.h"
+#include "engine/vocabulary.h"
 
 namespace cenke::tape {
 

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
-#include "messages.h"
-#include "tape_line.h"
+#include "engine/calc_state.h"
+#include "engine/messages.h"
+#include "tape/tape_line.h"
 
 namespace cenke::tape {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "help_text.h"
-#include "key_table.h"
+#include "session/help_text.h"
+#include "engine/key_table.h"
 
 namespace cenke {
 namespace {

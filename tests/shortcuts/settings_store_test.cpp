@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings_store.h"
+#include "shortcuts/settings_store.h"
 
 namespace cenke::shortcuts {
 namespace {

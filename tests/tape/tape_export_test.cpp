@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tape_export.h"
+#include "tape/tape_export.h"
 
 namespace cenke::tape {
 namespace {
