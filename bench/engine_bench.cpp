@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "key_table.h"
+#include "engine/key_table.h"
 #include "x_program_start.h"
 
 namespace {

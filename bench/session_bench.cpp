@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "session.h"
-#include "tape_store.h"
-#include "tape_writer.h"
+#include "session/session.h"
+#include "tape/tape_store.h"
+#include "tape/tape_writer.h"
 
 namespace {
 

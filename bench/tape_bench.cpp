@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "tape_store.h"
+#include "tape/tape_store.h"
 
 namespace {
 

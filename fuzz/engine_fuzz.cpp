@@ -15,13 +15,13 @@
 #include <string_view>
 #include <type_traits>
 
-#include "build_settings.h"
-#include "calc_state.h"
-#include "engine.h"
-#include "key_button.h"
-#include "number_text.h"
-#include "utf8.h"
-#include "vocabulary.h"
+#include "engine/build_settings.h"
+#include "engine/calc_state.h"
+#include "engine/engine.h"
+#include "engine/key_button.h"
+#include "engine/number_text.h"
+#include "engine/utf8.h"
+#include "engine/vocabulary.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calculator.h"
+#include "app/calculator.h"
 
 #include <unistd.h>
 
@@ -17,24 +17,24 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 
-#include "after_first_paint.h"
-#include "display_window.h"
-#include "help_text.h"
-#include "key_button.h"
-#include "keypad_window.h"
-#include "message_dialog.h"
-#include "native_window.h"
-#include "qt_text.h"
-#include "qt_translations.h"
-#include "settings_file.h"
-#include "settings_window.h"
-#include "shortcut_dialog.h"
-#include "sound_player.h"
-#include "tape_window.h"
-#include "tape_writer.h"
-#include "title_window.h"
-#include "user_texts.h"
-#include "window_stack.h"
+#include "app/after_first_paint.h"
+#include "display/display_window.h"
+#include "session/help_text.h"
+#include "engine/key_button.h"
+#include "display/keypad_window.h"
+#include "kit/message_dialog.h"
+#include "kit/native_window.h"
+#include "kit/qt_text.h"
+#include "app/qt_translations.h"
+#include "keyboard/settings_file.h"
+#include "shell/settings_window.h"
+#include "shell/shortcut_dialog.h"
+#include "shell/sound_player.h"
+#include "shell/tape_window.h"
+#include "tape/tape_writer.h"
+#include "shell/title_window.h"
+#include "session/user_texts.h"
+#include "shell/window_stack.h"
 
 namespace cenke {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "desk_controls.h"
-#include "messages.h"
-#include "session.h"
-#include "single_instance.h"
+#include "session/desk_controls.h"
+#include "session/messages.h"
+#include "session/session.h"
+#include "app/single_instance.h"
 
 class QKeyEvent;
 class QUrl;

@@ -1,12 +1,12 @@
 // The unit converter's handlers: the side panel's converter page and the display's two rows
 // draw what the session's converter model holds.
-#include "calculator.h"
-#include "conversion_page.h"
-#include "display_window.h"
-#include "keypad_window.h"
-#include "settings_window.h"
-#include "unit_tables.h"
-#include "window_stack.h"
+#include "app/calculator.h"
+#include "shell/conversion_page.h"
+#include "display/display_window.h"
+#include "display/keypad_window.h"
+#include "shell/settings_window.h"
+#include "conversion/unit_tables.h"
+#include "shell/window_stack.h"
 
 namespace cenke {
 

@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "calculator.h"
-#include "display_window.h"
-#include "key_event_codes.h"
-#include "keypad_window.h"
-#include "qt_text.h"
-#include "settings_window.h"
-#include "tape_window.h"
-#include "title_window.h"
-#include "typed_keys.h"
+#include "app/calculator.h"
+#include "display/display_window.h"
+#include "keyboard/key_event_codes.h"
+#include "display/keypad_window.h"
+#include "kit/qt_text.h"
+#include "shell/settings_window.h"
+#include "shell/tape_window.h"
+#include "shell/title_window.h"
+#include "shortcuts/typed_keys.h"
 
 namespace cenke {
 

@@ -2,18 +2,18 @@
 #include <QAbstractButton>
 #include <cstdio>
 
-#include "calculator.h"
-#include "control_tips.h"
-#include "display_window.h"
-#include "keypad_window.h"
-#include "qt_text.h"
-#include "settings_file.h"
-#include "settings_store.h"
-#include "settings_window.h"
-#include "shortcut_dialog.h"
-#include "shortcut_page.h"
-#include "sound_player.h"
-#include "user_texts.h"
+#include "app/calculator.h"
+#include "session/control_tips.h"
+#include "display/display_window.h"
+#include "display/keypad_window.h"
+#include "kit/qt_text.h"
+#include "keyboard/settings_file.h"
+#include "settings/settings_store.h"
+#include "shell/settings_window.h"
+#include "shell/shortcut_dialog.h"
+#include "shell/shortcut_page.h"
+#include "shell/sound_player.h"
+#include "session/user_texts.h"
 
 namespace cenke {
 

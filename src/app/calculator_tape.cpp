@@ -6,21 +6,21 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "calculator.h"
-#include "capital_copy.h"
-#include "clipboard_number.h"
-#include "desk_controls.h"
-#include "display_window.h"
-#include "key_event_codes.h"
-#include "keypad_window.h"
-#include "message_dialog.h"
-#include "qt_text.h"
-#include "tape_store.h"
-#include "tape_window.h"
-#include "tape_writer.h"
-#include "title_window.h"
-#include "user_texts.h"
-#include "window_stack.h"
+#include "app/calculator.h"
+#include "shell/capital_copy.h"
+#include "tape/clipboard_number.h"
+#include "session/desk_controls.h"
+#include "display/display_window.h"
+#include "keyboard/key_event_codes.h"
+#include "display/keypad_window.h"
+#include "kit/message_dialog.h"
+#include "kit/qt_text.h"
+#include "tape/tape_store.h"
+#include "shell/tape_window.h"
+#include "tape/tape_writer.h"
+#include "shell/title_window.h"
+#include "session/user_texts.h"
+#include "shell/window_stack.h"
 
 namespace cenke {
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "calculator.h"
-#include "start_failure.h"
-#include "termination_signals.h"
+#include "app/calculator.h"
+#include "app/start_failure.h"
+#include "app/termination_signals.h"
 
 namespace {
 

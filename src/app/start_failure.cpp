@@ -1,4 +1,4 @@
-#include "start_failure.h"
+#include "app/start_failure.h"
 
 #include <unistd.h>
 

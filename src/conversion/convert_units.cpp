@@ -1,6 +1,6 @@
-#include "convert_units.h"
+#include "conversion/convert_units.h"
 
-#include "unit_tables.h"
+#include "conversion/unit_tables.h"
 
 namespace cenke::conversion {
 

@@ -1,11 +1,11 @@
-#include "unit_converter.h"
+#include "conversion/unit_converter.h"
 
 #include <algorithm>
 
-#include "convert_units.h"
-#include "engine.h"
-#include "number_text.h"
-#include "unit_marks.h"
+#include "conversion/convert_units.h"
+#include "engine/engine.h"
+#include "engine/number_text.h"
+#include "conversion/unit_marks.h"
 
 namespace cenke::conversion {
 

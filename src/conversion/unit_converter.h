@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc_state.h"
-#include "key_button.h"
-#include "unit_tables.h"
+#include "engine/calc_state.h"
+#include "engine/key_button.h"
+#include "conversion/unit_tables.h"
 
 namespace cenke::conversion {
 

@@ -1,6 +1,6 @@
-#include "unit_listing.h"
+#include "conversion/unit_listing.h"
 
-#include "unit_tables.h"
+#include "conversion/unit_tables.h"
 
 namespace cenke::conversion {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
-#include "unit_converter.h"
+#include "engine/calc_state.h"
+#include "conversion/unit_converter.h"
 
 namespace cenke::conversion {
 

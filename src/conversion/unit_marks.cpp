@@ -1,4 +1,4 @@
-#include "unit_marks.h"
+#include "conversion/unit_marks.h"
 
 namespace cenke::conversion {
 

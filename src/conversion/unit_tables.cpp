@@ -1,4 +1,4 @@
-#include "unit_tables.h"
+#include "conversion/unit_tables.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "ratio.h"
+#include "conversion/ratio.h"
 
 namespace cenke::conversion {
 

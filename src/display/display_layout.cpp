@@ -1,6 +1,6 @@
-#include "display_layout.h"
+#include "display/display_layout.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace cenke {
 

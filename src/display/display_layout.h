@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "geometry.h"
+#include "kit/geometry.h"
 
 namespace cenke {
 

@@ -1,4 +1,4 @@
-#include "display_window.h"
+#include "display/display_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "number_text.h"
-#include "skin.h"
+#include "engine/number_text.h"
+#include "kit/skin.h"
 
 namespace cenke {
 

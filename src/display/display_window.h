@@ -4,10 +4,10 @@
 #include <array>
 #include <functional>
 
-#include "display_layout.h"
-#include "key_button.h"
-#include "lcd_label.h"
-#include "skinned_window.h"
+#include "display/display_layout.h"
+#include "engine/key_button.h"
+#include "display/lcd_label.h"
+#include "kit/skinned_window.h"
 
 namespace cenke {
 

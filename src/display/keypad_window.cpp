@@ -1,16 +1,16 @@
-#include "keypad_window.h"
+#include "display/keypad_window.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
-#include "build_settings.h"
-#include "control_tips.h"
-#include "desk_controls.h"
-#include "display_layout.h"
-#include "key_table.h"
-#include "qt_text.h"
-#include "skin.h"
-#include "user_texts.h"
+#include "engine/build_settings.h"
+#include "session/control_tips.h"
+#include "session/desk_controls.h"
+#include "display/display_layout.h"
+#include "engine/key_table.h"
+#include "kit/qt_text.h"
+#include "kit/skin.h"
+#include "session/user_texts.h"
 
 namespace cenke {
 

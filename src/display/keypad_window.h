@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "desk_controls.h"
-#include "skin_button.h"
-#include "skinned_window.h"
+#include "session/desk_controls.h"
+#include "kit/skin_button.h"
+#include "kit/skinned_window.h"
 
 namespace cenke {
 

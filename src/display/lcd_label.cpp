@@ -1,9 +1,9 @@
-#include "lcd_label.h"
+#include "display/lcd_label.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
 
-#include "skin.h"
+#include "kit/skin.h"
 
 namespace cenke {
 

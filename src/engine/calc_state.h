@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
 
 namespace cenke {
 

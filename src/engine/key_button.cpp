@@ -1,7 +1,7 @@
-#include "key_button.h"
+#include "engine/key_button.h"
 
-#include "engine.h"
-#include "rounding.h"
+#include "engine/engine.h"
+#include "engine/rounding.h"
 
 namespace cenke {
 

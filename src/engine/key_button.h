@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc_state.h"
-#include "engine_errors.h"
-#include "key_table.h"
+#include "engine/calc_state.h"
+#include "engine/engine_errors.h"
+#include "engine/key_table.h"
 
 namespace cenke {
 

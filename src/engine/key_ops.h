@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc_state.h"
-#include "engine_errors.h"
+#include "engine/calc_state.h"
+#include "engine/engine_errors.h"
 
 namespace cenke::ops {
 

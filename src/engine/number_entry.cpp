@@ -1,7 +1,7 @@
-#include "build_settings.h"
-#include "key_ops.h"
-#include "number_text.h"
-#include "vocabulary.h"
+#include "engine/build_settings.h"
+#include "engine/key_ops.h"
+#include "engine/number_text.h"
+#include "engine/vocabulary.h"
 
 namespace cenke::ops {
 

@@ -1,8 +1,8 @@
-#include "engine.h"
-#include "key_ops.h"
-#include "number_text.h"
-#include "rounding.h"
-#include "vocabulary.h"
+#include "engine/engine.h"
+#include "engine/key_ops.h"
+#include "engine/number_text.h"
+#include "engine/rounding.h"
+#include "engine/vocabulary.h"
 
 namespace cenke::ops {
 

@@ -1,6 +1,6 @@
-#include "engine.h"
-#include "key_ops.h"
-#include "key_table.h"
+#include "engine/engine.h"
+#include "engine/key_ops.h"
+#include "engine/key_table.h"
 
 namespace cenke {
 

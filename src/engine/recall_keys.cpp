@@ -1,6 +1,6 @@
-#include "key_ops.h"
-#include "rounding.h"
-#include "vocabulary.h"
+#include "engine/key_ops.h"
+#include "engine/rounding.h"
+#include "engine/vocabulary.h"
 
 namespace cenke::ops {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "key_ops.h"
-#include "number_text.h"
-#include "vocabulary.h"
+#include "engine/key_ops.h"
+#include "engine/number_text.h"
+#include "engine/vocabulary.h"
 
 namespace cenke::ops {
 

@@ -1,11 +1,11 @@
-#include "rounding.h"
+#include "engine/rounding.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace cenke {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc_state.h"
+#include "engine/calc_state.h"
 
 namespace cenke {
 

@@ -1,6 +1,6 @@
-#include "engine.h"
-#include "key_ops.h"
-#include "vocabulary.h"
+#include "engine/engine.h"
+#include "engine/key_ops.h"
+#include "engine/vocabulary.h"
 
 namespace cenke {
 

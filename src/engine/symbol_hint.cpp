@@ -1,6 +1,6 @@
-#include "engine.h"
-#include "number_text.h"
-#include "vocabulary.h"
+#include "engine/engine.h"
+#include "engine/number_text.h"
+#include "engine/vocabulary.h"
 
 namespace cenke {
 

@@ -1,9 +1,9 @@
-#include "key_event_codes.h"
+#include "keyboard/key_event_codes.h"
 
 #include <array>
 #include <string_view>
 
-#include "key_names.h"
+#include "shortcuts/key_names.h"
 
 namespace cenke::keyboard {
 namespace {

@@ -1,6 +1,6 @@
-#include "converter_start.h"
+#include "keys/converter_start.h"
 
-#include "unit_tables.h"
+#include "conversion/unit_tables.h"
 
 namespace cenke::keys {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session.h"
-#include "unit_listing.h"
+#include "session/session.h"
+#include "conversion/unit_listing.h"
 
 namespace cenke::keys {
 

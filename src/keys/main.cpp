@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "build_settings.h"
-#include "converter_start.h"
-#include "key_tokens.h"
-#include "session.h"
-#include "token_reader.h"
-#include "tool_options.h"
-#include "tool_output.h"
+#include "engine/build_settings.h"
+#include "keys/converter_start.h"
+#include "session/key_tokens.h"
+#include "session/session.h"
+#include "keys/token_reader.h"
+#include "keys/tool_options.h"
+#include "keys/tool_output.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "token_reader.h"
+#include "keys/token_reader.h"
 
 #include <unistd.h>
 

@@ -1,11 +1,11 @@
-#include "tool_options.h"
+#include "keys/tool_options.h"
 
 #include <cstdio>
 
-#include "clipboard_number.h"
-#include "key_tokens.h"
-#include "rounding.h"
-#include "utf8.h"
+#include "tape/clipboard_number.h"
+#include "session/key_tokens.h"
+#include "engine/rounding.h"
+#include "engine/utf8.h"
 
 namespace cenke::keys {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "unit_listing.h"
+#include "conversion/unit_listing.h"
 
 namespace cenke::keys {
 

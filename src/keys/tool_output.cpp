@@ -1,9 +1,9 @@
-#include "tool_output.h"
+#include "keys/tool_output.h"
 
 #include <nlohmann/json.hpp>
 
-#include "capital_amount.h"
-#include "tool_options.h"
+#include "session/capital_amount.h"
+#include "keys/tool_options.h"
 
 namespace cenke::keys {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "messages.h"
-#include "session.h"
+#include "session/messages.h"
+#include "session/session.h"
 
 namespace cenke::keys {
 

@@ -1,4 +1,4 @@
-#include "message_dialog.h"
+#include "kit/message_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "screen_fit.h"
-#include "skin.h"
-#include "skin_button.h"
-#include "skinned_window.h"
+#include "kit/screen_fit.h"
+#include "kit/skin.h"
+#include "kit/skin_button.h"
+#include "kit/skinned_window.h"
 
 namespace cenke {
 

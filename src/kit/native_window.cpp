@@ -1,4 +1,4 @@
-#include "native_window.h"
+#include "kit/native_window.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>

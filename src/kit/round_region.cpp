@@ -1,4 +1,4 @@
-#include "round_region.h"
+#include "kit/round_region.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "geometry.h"
+#include "kit/geometry.h"
 
 namespace cenke {
 

@@ -1,4 +1,4 @@
-#include "screen_fit.h"
+#include "kit/screen_fit.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry.h"
+#include "kit/geometry.h"
 
 namespace cenke {
 

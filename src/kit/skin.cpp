@@ -1,4 +1,4 @@
-#include "skin.h"
+#include "kit/skin.h"
 
 #include <QLabel>
 #include <QLinearGradient>

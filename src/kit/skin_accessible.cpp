@@ -1,6 +1,6 @@
-#include "skin_accessible.h"
+#include "kit/skin_accessible.h"
 
-#include "skin_button.h"
+#include "kit/skin_button.h"
 
 namespace cenke {
 

@@ -1,8 +1,8 @@
-#include "skin_button.h"
+#include "kit/skin_button.h"
 
 #include <QPainter>
 
-#include "skin_accessible.h"
+#include "kit/skin_accessible.h"
 
 namespace cenke {
 

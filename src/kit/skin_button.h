@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <array>
 
-#include "skin.h"
+#include "kit/skin.h"
 
 namespace cenke {
 

@@ -1,11 +1,11 @@
-#include "skinned_window.h"
+#include "kit/skinned_window.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QWindow>
 
-#include "round_region.h"
+#include "kit/round_region.h"
 
 namespace cenke {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "geometry.h"
+#include "kit/geometry.h"
 
 class QRegion;
 

@@ -1,7 +1,7 @@
-#include "control_tips.h"
+#include "session/control_tips.h"
 
-#include "key_table.h"
-#include "shortcut_slots.h"
+#include "engine/key_table.h"
+#include "shortcuts/shortcut_slots.h"
 
 namespace cenke {
 

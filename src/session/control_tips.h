@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "desk_controls.h"
-#include "shortcut_table.h"
+#include "session/desk_controls.h"
+#include "shortcuts/shortcut_table.h"
 
 namespace cenke {
 

@@ -1,9 +1,9 @@
-#include "correction.h"
+#include "session/correction.h"
 
 #include <algorithm>
 
-#include "engine.h"
-#include "rounding.h"
+#include "engine/engine.h"
+#include "engine/rounding.h"
 
 namespace cenke {
 

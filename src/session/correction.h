@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "key_runner.h"
-#include "tape_line.h"
+#include "session/key_runner.h"
+#include "tape/tape_line.h"
 
 namespace cenke {
 

@@ -1,15 +1,15 @@
-#include "help_text.h"
+#include "session/help_text.h"
 
 #include <sstream>
 #include <string_view>
 #include <vector>
 
-#include "build_settings.h"
-#include "capital_amount.h"
-#include "key_table.h"
-#include "key_tokens.h"
-#include "session.h"
-#include "shortcut_slots.h"
+#include "engine/build_settings.h"
+#include "session/capital_amount.h"
+#include "engine/key_table.h"
+#include "session/key_tokens.h"
+#include "session/session.h"
+#include "shortcuts/shortcut_slots.h"
 
 namespace cenke {
 

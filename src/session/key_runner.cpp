@@ -1,7 +1,7 @@
-#include "key_runner.h"
+#include "session/key_runner.h"
 
-#include "key_table.h"
-#include "tape_model.h"
+#include "engine/key_table.h"
+#include "tape/tape_model.h"
 
 namespace cenke {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
-#include "key_button.h"
-#include "messages.h"
-#include "tape_line.h"
-#include "unit_converter.h"
+#include "engine/calc_state.h"
+#include "engine/key_button.h"
+#include "session/messages.h"
+#include "tape/tape_line.h"
+#include "conversion/unit_converter.h"
 
 namespace cenke {
 

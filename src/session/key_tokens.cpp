@@ -1,6 +1,6 @@
-#include "key_tokens.h"
+#include "session/key_tokens.h"
 
-#include "key_table.h"
+#include "engine/key_table.h"
 
 namespace cenke {
 

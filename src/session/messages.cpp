@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "session/messages.h"
 
 #include <array>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_errors.h"
+#include "engine/engine_errors.h"
 
 namespace cenke {
 

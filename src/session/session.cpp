@@ -1,11 +1,11 @@
-#include "session.h"
+#include "session/session.h"
 
 #include <chrono>
 
-#include "clipboard_number.h"
-#include "engine.h"
-#include "rounding.h"
-#include "shortcut_dispatch.h"
+#include "tape/clipboard_number.h"
+#include "engine/engine.h"
+#include "engine/rounding.h"
+#include "shortcuts/shortcut_dispatch.h"
 
 namespace cenke {
 

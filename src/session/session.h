@@ -8,16 +8,16 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "calc_state.h"
-#include "correction.h"
-#include "key_button.h"
-#include "key_runner.h"
-#include "messages.h"
-#include "settings_store.h"
-#include "shortcut_slots.h"
-#include "shortcut_table.h"
-#include "tape_model.h"
-#include "unit_converter.h"
+#include "engine/calc_state.h"
+#include "session/correction.h"
+#include "engine/key_button.h"
+#include "session/key_runner.h"
+#include "session/messages.h"
+#include "settings/settings_store.h"
+#include "shortcuts/shortcut_slots.h"
+#include "shortcuts/shortcut_table.h"
+#include "tape/tape_model.h"
+#include "conversion/unit_converter.h"
 
 namespace cenke {
 

@@ -1,8 +1,8 @@
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 #include <functional>
 
-#include "rounding.h"
+#include "engine/rounding.h"
 
 namespace cenke::settings {
 namespace {

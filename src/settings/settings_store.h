@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shortcut_table.h"
+#include "shortcuts/shortcut_table.h"
 
 namespace cenke::settings {
 

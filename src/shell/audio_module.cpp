@@ -5,7 +5,7 @@
 #include <QMediaDevices>
 #include <memory>
 
-#include "audio_output.h"
+#include "shell/audio_output.h"
 
 namespace cenke {
 

@@ -1,10 +1,10 @@
-#include "capital_copy.h"
+#include "shell/capital_copy.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "capital_amount.h"
-#include "message_dialog.h"
+#include "session/capital_amount.h"
+#include "kit/message_dialog.h"
 
 namespace cenke {
 

@@ -1,13 +1,13 @@
-#include "conversion_page.h"
+#include "shell/conversion_page.h"
 
 #include <QLabel>
 #include <QPainter>
 
-#include "qt_text.h"
-#include "skin.h"
-#include "skin_button.h"
-#include "unit_converter.h"
-#include "unit_tables.h"
+#include "kit/qt_text.h"
+#include "kit/skin.h"
+#include "kit/skin_button.h"
+#include "conversion/unit_converter.h"
+#include "conversion/unit_tables.h"
 
 namespace cenke {
 

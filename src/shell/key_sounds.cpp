@@ -1,4 +1,4 @@
-#include "key_sounds.h"
+#include "shell/key_sounds.h"
 
 #include <algorithm>
 #include <array>

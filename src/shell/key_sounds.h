@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "key_table.h"
+#include "engine/key_table.h"
 
 namespace cenke {
 

@@ -1,17 +1,17 @@
-#include "settings_window.h"
+#include "shell/settings_window.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 
-#include "build_settings.h"
-#include "conversion_page.h"
-#include "qt_text.h"
-#include "shortcut_page.h"
-#include "skin.h"
-#include "skin_button.h"
-#include "user_texts.h"
+#include "engine/build_settings.h"
+#include "shell/conversion_page.h"
+#include "kit/qt_text.h"
+#include "shell/shortcut_page.h"
+#include "kit/skin.h"
+#include "kit/skin_button.h"
+#include "session/user_texts.h"
 
 namespace cenke {
 

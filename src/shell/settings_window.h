@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "skinned_window.h"
+#include "kit/skinned_window.h"
 
 namespace cenke {
 

@@ -1,13 +1,13 @@
-#include "shortcut_dialog.h"
+#include "shell/shortcut_dialog.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "key_event_codes.h"
-#include "qt_text.h"
-#include "skin.h"
-#include "user_texts.h"
+#include "keyboard/key_event_codes.h"
+#include "kit/qt_text.h"
+#include "kit/skin.h"
+#include "session/user_texts.h"
 
 namespace cenke {
 

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "capture_field.h"
-#include "skin_button.h"
-#include "skinned_window.h"
+#include "shortcuts/capture_field.h"
+#include "kit/skin_button.h"
+#include "kit/skinned_window.h"
 
 namespace cenke {
 

@@ -1,12 +1,12 @@
-#include "shortcut_page.h"
+#include "shell/shortcut_page.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QTabBar>
 
-#include "qt_text.h"
-#include "key_names.h"
-#include "skin.h"
+#include "kit/qt_text.h"
+#include "shortcuts/key_names.h"
+#include "kit/skin.h"
 
 namespace cenke {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "shortcut_clashes.h"
-#include "shortcut_slots.h"
-#include "skin_button.h"
+#include "shortcuts/shortcut_clashes.h"
+#include "shortcuts/shortcut_slots.h"
+#include "kit/skin_button.h"
 
 namespace cenke {
 

@@ -1,11 +1,11 @@
-#include "sound_player.h"
+#include "shell/sound_player.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 #include <cstdio>
 
-#include "key_sounds.h"
+#include "shell/key_sounds.h"
 
 namespace cenke {
 

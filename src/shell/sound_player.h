@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "audio_output.h"
-#include "key_table.h"
+#include "shell/audio_output.h"
+#include "engine/key_table.h"
 
 namespace cenke {
 

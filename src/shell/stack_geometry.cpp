@@ -1,4 +1,4 @@
-#include "stack_geometry.h"
+#include "shell/stack_geometry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry.h"
-#include "screen_fit.h"
+#include "kit/geometry.h"
+#include "kit/screen_fit.h"
 
 namespace cenke {
 

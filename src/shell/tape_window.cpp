@@ -1,4 +1,4 @@
-#include "tape_window.h"
+#include "shell/tape_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,12 +23,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "capital_copy.h"
-#include "message_dialog.h"
-#include "skin.h"
-#include "skin_button.h"
-#include "tape_export.h"
-#include "window_stack.h"
+#include "shell/capital_copy.h"
+#include "kit/message_dialog.h"
+#include "kit/skin.h"
+#include "kit/skin_button.h"
+#include "tape/tape_export.h"
+#include "shell/window_stack.h"
 
 namespace cenke {
 

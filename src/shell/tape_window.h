@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "skinned_window.h"
-#include "stack_geometry.h"
-#include "tape_line.h"
+#include "kit/skinned_window.h"
+#include "shell/stack_geometry.h"
+#include "tape/tape_line.h"
 
 class QAction;
 class QLabel;

@@ -1,9 +1,9 @@
-#include "title_window.h"
+#include "shell/title_window.h"
 
 #include <QEvent>
 #include <QPainter>
 
-#include "skin.h"
+#include "kit/skin.h"
 
 namespace cenke {
 

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "skin_button.h"
-#include "skinned_window.h"
+#include "kit/skin_button.h"
+#include "kit/skinned_window.h"
 
 namespace cenke {
 

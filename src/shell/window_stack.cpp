@@ -1,4 +1,4 @@
-#include "window_stack.h"
+#include "shell/window_stack.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,14 +8,14 @@
 #include <QSystemTrayIcon>
 #include <QWindowStateChangeEvent>
 
-#include "display_window.h"
-#include "keypad_window.h"
-#include "native_window.h"
-#include "qt_text.h"
-#include "settings_window.h"
-#include "skin.h"
-#include "title_window.h"
-#include "user_texts.h"
+#include "display/display_window.h"
+#include "display/keypad_window.h"
+#include "kit/native_window.h"
+#include "kit/qt_text.h"
+#include "shell/settings_window.h"
+#include "kit/skin.h"
+#include "shell/title_window.h"
+#include "session/user_texts.h"
 
 namespace cenke {
 

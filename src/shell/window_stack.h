@@ -6,8 +6,8 @@
 #include <QSystemTrayIcon>
 #include <functional>
 
-#include "display_layout.h"
-#include "stack_geometry.h"
+#include "display/display_layout.h"
+#include "shell/stack_geometry.h"
 
 namespace cenke {
 

@@ -1,7 +1,7 @@
-#include "capture_field.h"
+#include "shortcuts/capture_field.h"
 
-#include "key_names.h"
-#include "shortcut_table.h"
+#include "shortcuts/key_names.h"
+#include "shortcuts/shortcut_table.h"
 
 namespace cenke::shortcuts {
 namespace {

@@ -1,4 +1,4 @@
-#include "key_names.h"
+#include "shortcuts/key_names.h"
 
 #include <iconv.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "key_codes.h"
+#include "shortcuts/key_codes.h"
 
 namespace cenke::shortcuts {
 

@@ -1,6 +1,6 @@
-#include "shortcut_clashes.h"
+#include "shortcuts/shortcut_clashes.h"
 
-#include "shortcut_dispatch.h"
+#include "shortcuts/shortcut_dispatch.h"
 
 namespace cenke::shortcuts {
 namespace {

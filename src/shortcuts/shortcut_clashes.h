@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shortcut_table.h"
+#include "shortcuts/shortcut_table.h"
 
 namespace cenke::shortcuts {
 

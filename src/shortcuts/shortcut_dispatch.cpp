@@ -1,4 +1,4 @@
-#include "shortcut_dispatch.h"
+#include "shortcuts/shortcut_dispatch.h"
 
 #include <algorithm>
 

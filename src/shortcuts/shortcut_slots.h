@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "key_table.h"
+#include "engine/key_table.h"
 
 namespace cenke::shortcuts {
 

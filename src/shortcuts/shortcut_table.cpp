@@ -1,6 +1,6 @@
-#include "shortcut_table.h"
+#include "shortcuts/shortcut_table.h"
 
-#include "key_names.h"
+#include "shortcuts/key_names.h"
 
 namespace cenke::shortcuts {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shortcut_slots.h"
+#include "shortcuts/shortcut_slots.h"
 
 namespace cenke::shortcuts {
 

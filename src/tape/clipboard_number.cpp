@@ -1,4 +1,4 @@
-#include "clipboard_number.h"
+#include "tape/clipboard_number.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "tape_export.h"
+#include "tape/tape_export.h"
 
 #include <string_view>
 
-#include "key_table.h"
+#include "engine/key_table.h"
 
 namespace cenke::tape {
 

@@ -1,8 +1,8 @@
-#include "tape_line.h"
+#include "tape/tape_line.h"
 
 #include <algorithm>
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace cenke::tape {
 

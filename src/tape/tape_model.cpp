@@ -1,13 +1,13 @@
-#include "tape_model.h"
+#include "tape/tape_model.h"
 
 #include <ctime>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
 
-#include "key_table.h"
-#include "rounding.h"
-#include "vocabulary.h"
+#include "engine/key_table.h"
+#include "engine/rounding.h"
+#include "engine/vocabulary.h"
 
 namespace cenke::tape {
 

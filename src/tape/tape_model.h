@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_state.h"
-#include "tape_line.h"
+#include "engine/calc_state.h"
+#include "tape/tape_line.h"
 
 namespace cenke::tape {
 

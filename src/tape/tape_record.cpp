@@ -1,4 +1,4 @@
-#include "tape_record.h"
+#include "tape/tape_record.h"
 
 #include <array>
 #include <cstdint>

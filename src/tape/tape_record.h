@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "tape_line.h"
+#include "tape/tape_line.h"
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 namespace cenke::tape {
 

@@ -1,4 +1,4 @@
-#include "tape_store.h"
+#include "tape/tape_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tape_record.h"
+#include "tape/tape_record.h"
 
 namespace cenke::tape {
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "tape_line.h"
+#include "tape/tape_line.h"
 
 namespace cenke::tape {
 

@@ -1,4 +1,4 @@
-#include "tape_writer.h"
+#include "tape/tape_writer.h"
 
 #include <chrono>
 #include <vector>

@@ -16,8 +16,8 @@
 #include <string>
 #include <thread>
 
-#include "tape_line.h"
-#include "tape_store.h"
+#include "tape/tape_line.h"
+#include "tape/tape_store.h"
 
 namespace cenke::tape {
 

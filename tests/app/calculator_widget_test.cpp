@@ -14,18 +14,18 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "display_window.h"
-#include "key_tokens.h"
-#include "keypad_window.h"
-#include "message_dialog.h"
-#include "qt_text.h"
-#include "settings_window.h"
-#include "shortcut_slots.h"
-#include "skin.h"
-#include "sound_player.h"
-#include "title_window.h"
+#include "display/display_window.h"
+#include "session/key_tokens.h"
+#include "display/keypad_window.h"
+#include "kit/message_dialog.h"
+#include "kit/qt_text.h"
+#include "shell/settings_window.h"
+#include "shortcuts/shortcut_slots.h"
+#include "kit/skin.h"
+#include "shell/sound_player.h"
+#include "shell/title_window.h"
 #include "widget_test_support.h"
-#include "window_stack.h"
+#include "shell/window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;

@@ -2,14 +2,14 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "conversion_page.h"
-#include "display_window.h"
-#include "key_tokens.h"
-#include "keypad_window.h"
-#include "settings_window.h"
-#include "skin.h"
+#include "shell/conversion_page.h"
+#include "display/display_window.h"
+#include "session/key_tokens.h"
+#include "display/keypad_window.h"
+#include "shell/settings_window.h"
+#include "kit/skin.h"
 #include "widget_test_support.h"
-#include "window_stack.h"
+#include "shell/window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;

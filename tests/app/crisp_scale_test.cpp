@@ -3,12 +3,12 @@
 // pixel ratio of the screen it is on, not drawn at 1x and enlarged.
 #include <QScreen>
 
-#include "display_window.h"
-#include "keypad_window.h"
-#include "skin.h"
-#include "title_window.h"
+#include "display/display_window.h"
+#include "display/keypad_window.h"
+#include "kit/skin.h"
+#include "shell/title_window.h"
 #include "widget_test_support.h"
-#include "window_stack.h"
+#include "shell/window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;

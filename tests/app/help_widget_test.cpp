@@ -6,11 +6,11 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
-#include "build_settings.h"
-#include "conversion_page.h"
-#include "settings_window.h"
-#include "shortcut_dialog.h"
-#include "title_window.h"
+#include "engine/build_settings.h"
+#include "shell/conversion_page.h"
+#include "shell/settings_window.h"
+#include "shell/shortcut_dialog.h"
+#include "shell/title_window.h"
 #include "widget_test_support.h"
 
 using namespace cenke;

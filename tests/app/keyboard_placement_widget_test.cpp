@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "message_dialog.h"
-#include "settings_window.h"
-#include "shortcut_page.h"
-#include "tape_window.h"
-#include "title_window.h"
+#include "kit/message_dialog.h"
+#include "shell/settings_window.h"
+#include "shell/shortcut_page.h"
+#include "shell/tape_window.h"
+#include "shell/title_window.h"
 #include "widget_test_support.h"
-#include "window_stack.h"
+#include "shell/window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;

@@ -15,19 +15,19 @@
 #include <QTabWidget>
 #include <QUrl>
 
-#include "display_window.h"
-#include "key_event_codes.h"
-#include "keypad_window.h"
-#include "qt_text.h"
-#include "settings_window.h"
-#include "shortcut_dialog.h"
-#include "shortcut_page.h"
-#include "shortcut_slots.h"
-#include "sound_player.h"
-#include "tape_window.h"
-#include "title_window.h"
+#include "display/display_window.h"
+#include "keyboard/key_event_codes.h"
+#include "display/keypad_window.h"
+#include "kit/qt_text.h"
+#include "shell/settings_window.h"
+#include "shell/shortcut_dialog.h"
+#include "shell/shortcut_page.h"
+#include "shortcuts/shortcut_slots.h"
+#include "shell/sound_player.h"
+#include "shell/tape_window.h"
+#include "shell/title_window.h"
 #include "widget_test_support.h"
-#include "window_stack.h"
+#include "shell/window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "single_instance.h"
+#include "app/single_instance.h"
 
 namespace cenke {
 namespace {

@@ -9,18 +9,18 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "conversion_page.h"
-#include "display_window.h"
-#include "key_tokens.h"
-#include "keypad_window.h"
-#include "settings_window.h"
-#include "tape_export.h"
-#include "tape_store.h"
-#include "tape_window.h"
-#include "tape_writer.h"
-#include "title_window.h"
+#include "shell/conversion_page.h"
+#include "display/display_window.h"
+#include "session/key_tokens.h"
+#include "display/keypad_window.h"
+#include "shell/settings_window.h"
+#include "tape/tape_export.h"
+#include "tape/tape_store.h"
+#include "shell/tape_window.h"
+#include "tape/tape_writer.h"
+#include "shell/title_window.h"
 #include "widget_test_support.h"
-#include "window_stack.h"
+#include "shell/window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;

@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-#include "calculator.h"
-#include "display_window.h"
-#include "key_tokens.h"
-#include "keypad_window.h"
+#include "app/calculator.h"
+#include "display/display_window.h"
+#include "session/key_tokens.h"
+#include "display/keypad_window.h"
 
 namespace cenke::testing {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "convert_units.h"
+#include "conversion/convert_units.h"
 
 namespace cenke::conversion {
 namespace {

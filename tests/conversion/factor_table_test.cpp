@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "convert_units.h"
-#include "number_text.h"
-#include "unit_tables.h"
+#include "conversion/convert_units.h"
+#include "engine/number_text.h"
+#include "conversion/unit_tables.h"
 
 namespace cenke::conversion {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ratio.h"
+#include "conversion/ratio.h"
 
 namespace cenke::conversion {
 namespace {

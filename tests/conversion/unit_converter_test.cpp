@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "number_text.h"
-#include "unit_converter.h"
-#include "unit_marks.h"
+#include "engine/engine.h"
+#include "engine/number_text.h"
+#include "conversion/unit_converter.h"
+#include "conversion/unit_marks.h"
 
 namespace cenke::conversion {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine.h"
-#include "unit_listing.h"
-#include "unit_tables.h"
+#include "engine/engine.h"
+#include "conversion/unit_listing.h"
+#include "conversion/unit_tables.h"
 
 namespace cenke::conversion {
 namespace {

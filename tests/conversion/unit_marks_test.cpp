@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "unit_marks.h"
+#include "conversion/unit_marks.h"
 
 namespace cenke::conversion {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display_layout.h"
+#include "display/display_layout.h"
 
 namespace cenke {
 namespace {

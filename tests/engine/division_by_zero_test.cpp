@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine.h"
+#include "engine/engine.h"
 #include "key_sequence.h"
 
 namespace cenke::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine.h"
-#include "key_button.h"
+#include "engine/engine.h"
+#include "engine/key_button.h"
 
 namespace cenke {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "key_sequence.h"
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace cenke::testing {
 namespace {

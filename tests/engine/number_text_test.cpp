@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace cenke {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
-#include "rounding.h"
+#include "engine/number_text.h"
+#include "engine/rounding.h"
 
 namespace cenke {
 namespace {

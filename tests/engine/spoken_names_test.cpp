@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "key_table.h"
+#include "engine/key_table.h"
 
 namespace cenke {
 namespace {

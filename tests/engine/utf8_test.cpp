@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 namespace cenke {
 namespace {

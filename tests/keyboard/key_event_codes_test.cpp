@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "key_event_codes.h"
-#include "key_names.h"
+#include "keyboard/key_event_codes.h"
+#include "shortcuts/key_names.h"
 
 namespace cenke::keyboard {
 namespace {

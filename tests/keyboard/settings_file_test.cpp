@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <string>
 
-#include "settings_file.h"
-#include "settings_store.h"
+#include "keyboard/settings_file.h"
+#include "settings/settings_store.h"
 
 namespace cenke::keyboard {
 namespace {

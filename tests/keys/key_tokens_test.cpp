@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "converter_start.h"
-#include "key_tokens.h"
-#include "session.h"
-#include "tool_options.h"
-#include "tool_output.h"
+#include "keys/converter_start.h"
+#include "session/key_tokens.h"
+#include "session/session.h"
+#include "keys/tool_options.h"
+#include "keys/tool_output.h"
 
 namespace cenke::keys {
 namespace {

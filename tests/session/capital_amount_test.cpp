@@ -1,4 +1,4 @@
-#include "capital_amount.h"
+#include "session/capital_amount.h"
 
 #include <gtest/gtest.h>
 

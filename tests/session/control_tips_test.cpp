@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "control_tips.h"
-#include "key_table.h"
-#include "shortcut_slots.h"
+#include "session/control_tips.h"
+#include "engine/key_table.h"
+#include "shortcuts/shortcut_slots.h"
 
 namespace cenke {
 namespace {

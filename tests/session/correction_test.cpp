@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "clipboard_number.h"
-#include "correction.h"
-#include "key_tokens.h"
-#include "session.h"
+#include "tape/clipboard_number.h"
+#include "session/correction.h"
+#include "session/key_tokens.h"
+#include "session/session.h"
 
 namespace cenke {
 namespace {

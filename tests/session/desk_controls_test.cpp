@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "desk_controls.h"
-#include "key_names.h"
-#include "shortcut_table.h"
+#include "session/desk_controls.h"
+#include "shortcuts/key_names.h"
+#include "shortcuts/shortcut_table.h"
 
 namespace cenke {
 namespace {

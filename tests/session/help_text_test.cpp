@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "help_text.h"
-#include "key_table.h"
-#include "shortcut_slots.h"
+#include "session/help_text.h"
+#include "engine/key_table.h"
+#include "shortcuts/shortcut_slots.h"
 
 namespace cenke {
 namespace {

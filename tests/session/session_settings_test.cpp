@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "session.h"
-#include "settings_store.h"
+#include "session/session.h"
+#include "settings/settings_store.h"
 
 namespace cenke {
 namespace {

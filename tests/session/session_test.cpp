@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "key_tokens.h"
-#include "session.h"
+#include "session/key_tokens.h"
+#include "session/session.h"
 
 namespace cenke {
 namespace {

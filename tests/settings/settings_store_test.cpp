@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 namespace cenke::settings {
 namespace {

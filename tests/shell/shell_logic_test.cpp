@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "key_sounds.h"
-#include "round_region.h"
-#include "stack_geometry.h"
+#include "shell/key_sounds.h"
+#include "kit/round_region.h"
+#include "shell/stack_geometry.h"
 
 namespace cenke {
 namespace {

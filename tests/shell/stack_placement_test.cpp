@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "screen_fit.h"
-#include "stack_geometry.h"
+#include "kit/screen_fit.h"
+#include "shell/stack_geometry.h"
 
 namespace cenke {
 namespace {

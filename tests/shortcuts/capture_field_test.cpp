@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "capture_field.h"
+#include "shortcuts/capture_field.h"
 
 namespace cenke::shortcuts {
 namespace {

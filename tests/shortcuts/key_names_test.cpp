@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "key_names.h"
+#include "shortcuts/key_names.h"
 
 namespace cenke::shortcuts {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shortcut_clashes.h"
+#include "shortcuts/shortcut_clashes.h"
 
 namespace cenke::shortcuts {
 namespace {

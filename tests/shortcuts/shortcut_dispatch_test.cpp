@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shortcut_dispatch.h"
+#include "shortcuts/shortcut_dispatch.h"
 
 namespace cenke::shortcuts {
 namespace {

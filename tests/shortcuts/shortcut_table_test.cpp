@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shortcut_table.h"
+#include "shortcuts/shortcut_table.h"
 
 namespace cenke::shortcuts {
 namespace {

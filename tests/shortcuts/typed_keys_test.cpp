@@ -1,10 +1,10 @@
-#include "typed_keys.h"
+#include "shortcuts/typed_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "key_button.h"
+#include "engine/key_button.h"
 
 namespace cenke::shortcuts {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "clipboard_number.h"
-#include "engine.h"
+#include "tape/clipboard_number.h"
+#include "engine/engine.h"
 
 namespace cenke::tape {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tape_export.h"
+#include "tape/tape_export.h"
 #include "tape_test_support.h"
 
 namespace cenke::tape {

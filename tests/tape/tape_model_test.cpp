@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "key_tokens.h"
-#include "number_text.h"
-#include "session.h"
-#include "tape_line.h"
-#include "tape_model.h"
-#include "tape_record.h"
+#include "session/key_tokens.h"
+#include "engine/number_text.h"
+#include "session/session.h"
+#include "tape/tape_line.h"
+#include "tape/tape_model.h"
+#include "tape/tape_record.h"
 #include "tape_test_support.h"
 
 namespace cenke::tape {

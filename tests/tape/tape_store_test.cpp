@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tape_record.h"
-#include "tape_store.h"
+#include "tape/tape_record.h"
+#include "tape/tape_store.h"
 #include "tape_test_support.h"
 
 namespace cenke::tape {

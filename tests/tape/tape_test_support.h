@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "key_button.h"
-#include "messages.h"
-#include "rounding.h"
-#include "tape_model.h"
+#include "engine/engine.h"
+#include "engine/key_button.h"
+#include "session/messages.h"
+#include "engine/rounding.h"
+#include "tape/tape_model.h"
 
 namespace cenke::tape::testing {
 

@@ -1,4 +1,4 @@
-#include "tape_writer.h"
+#include "tape/tape_writer.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "tape_record.h"
+#include "tape/tape_record.h"
 #include "tape_test_support.h"
 
 namespace cenke::tape {
