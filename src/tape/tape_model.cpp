@@ -35,6 +35,19 @@ std::string settingOf(const CalcState& s) {
     return decimalCaption(s.decimalSetting) + " " + roundingCaption(s.roundingMode);
 }
 
+// A memory or grand-total value as a result shows under the same selectors ("45.3" at two
+// decimals prints "45.30"): the engine's own rounding step, run on a state that holds only the
+// selectors and the value, so the tape has no number format of its own. Nothing stays nothing.
+std::string asResult(const CalcState& selectors, std::string_view value) {
+    if (value.empty()) return {};
+    CalcState s;
+    s.roundingMode = selectors.roundingMode;
+    s.decimalSetting = selectors.decimalSetting;
+    s.accumulator = std::string(value);
+    roundResult(s);
+    return s.roundedText;
+}
+
 std::string fractionMarker(const CalcState& s) {
     return s.numerator + "/x";
 }
@@ -191,24 +204,25 @@ void memoryLines(const KeyEvent& e, Printer& p) {
         p.operand(after.entry, "＝");
     }
     p.messages();
-    if (after.lastAction != LastAction::Operator) p.both(after.accumulator, after.memory, e.key);
+    if (after.lastAction != LastAction::Operator)
+        p.both(asResult(after, after.accumulator), asResult(after, after.memory), e.key);
 }
 
 void recallMemoryLines(const KeyEvent& e, Printer& p) {
     if (e.after.lastAction != LastAction::MemoryRecall) return;
     if (e.before.lastAction == LastAction::MemoryRecall) {
-        p.both(e.before.memory, {}, "MC");
+        p.both(asResult(e.after, e.before.memory), {}, "MC");
     } else {
-        p.result(e.display, "MRC");
+        p.result(asResult(e.after, e.display), "MRC");
     }
 }
 
 void grandTotalLines(const KeyEvent& e, Printer& p) {
     if (e.after.lastAction != LastAction::GrandTotalRecall) return;
     if (e.before.lastAction == LastAction::GrandTotalRecall) {
-        p.both(e.before.grandTotal, {}, "GTC");
+        p.both(asResult(e.after, e.before.grandTotal), {}, "GTC");
     } else {
-        p.result(e.display, "GT");
+        p.result(asResult(e.after, e.display), "GT");
     }
 }
 
