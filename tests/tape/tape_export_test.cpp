@@ -60,3 +60,55 @@ TEST(TapeExport, CsvNamesTheSelectorKeysAsTheUserSeesThem) {
 
 }  // namespace
 }  // namespace cenke::tape
+
+namespace cenke::tape {
+namespace {
+
+struct CsvCase {
+    const char* keys;
+    const char* decimals;
+    const char* record;  // one CSV record after the time: key, value, result
+};
+
+class CsvValues : public ::testing::TestWithParam<CsvCase> {};
+
+// The value and result columns hold the numbers as the tape prints them.
+TEST_P(CsvValues, HoldTheNumbersAsPrinted) {
+    const CsvCase& c = GetParam();
+    testing::TapeDriver driver("5/4", c.decimals);
+    driver.press(c.keys);
+    const std::string csv = exportCsv(driver.model().snapshot());
+    EXPECT_NE(csv.find(std::string(",") + c.record + "\r\n"), std::string::npos)
+        << "keys: " << c.keys << "\n"
+        << csv;
+}
+
+const CsvCase kCsvCases[] = {
+    {"45.3 ＋ 0 ＝ M＋", "2", "M＋,45.30,45.30"},
+    {"45.3 ＋ 0 ＝ M＋ MRC", "2", "MRC,,45.30"},
+    {"45.3 ＋ 0 ＝ M＋ MRC MRC", "2", "MRC,45.30,"},
+    {"45.3 ＋ 0 ＝ GT", "2", "GT,,45.30"},
+    {"45.3 ＋ 0 ＝ GT GT", "2", "GT,45.30,"},
+    {"5 M＋ 2 M－", "1", "M－,2.0,3.0"},
+    {"1 ÷ 3 M＋", "2", "M＋,0.33,0.33"},
+    {"1234 M＋", "Add2", "M＋,12.34,12.34"},
+    {"45.3 M＋ MRC", "F", "MRC,,45.3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MemoryAndGrandTotal, CsvValues, ::testing::ValuesIn(kCsvCases));
+
+// Every key that can print a line is named in the CSV as the user sees it: no selector or
+// numerator key by the text the engine knows it by.
+TEST(TapeExport, CsvNamesEveryPrintingKeyAsTheUserSeesIt) {
+    testing::TapeDriver driver("5/4", "2");
+    driver.press("2 ÷ 3 ＝ ... 5/4 1/x x/x 4 √ ％ M＋ M－ MRC MRC GT GT ＋ 1 EX EX × 2 ＝ CE AC");
+    const std::string csv = exportCsv(driver.model().snapshot());
+    for (const char* internal : {",...,", ",x/x,", ",5/4,"})
+        EXPECT_EQ(csv.find(internal), std::string::npos) << internal << "\n" << csv;
+    for (const char* shown : {",位数,", ",子,", ",舍入,", ",1/x,", ",√,", ",M＋,", ",M－,", ",MRC,",
+                              ",GT,", ",EX,", ",CE,", ",AC,"})
+        EXPECT_NE(csv.find(shown), std::string::npos) << shown << "\n" << csv;
+}
+
+}  // namespace
+}  // namespace cenke::tape

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "session/key_tokens.h"
 #include "engine/number_text.h"
+#include "session/key_tokens.h"
 #include "session/session.h"
 #include "tape/tape_line.h"
 #include "tape/tape_model.h"
