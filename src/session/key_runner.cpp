@@ -82,7 +82,7 @@ LabelSet KeyRunner::showConverterLabels() {
 LabelSet KeyRunner::press(std::string_view key, MessageSink& messages,
                           std::vector<tape::TapeLine>& lines) {
     const KeyInfo* info = findKey(key);
-    if (info == nullptr || !isButtonKey(key)) return 0;
+    if (info == nullptr) return 0;  // not a calculator key
     const bool typedNumber = typing_ && !editsEntry(info->family);
     // Digits, the point, ＋/－ and → never print: their presses need no state to compare with.
     const bool mayPrint = tape::mayPrintLines(info->family);
