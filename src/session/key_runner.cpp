@@ -82,21 +82,25 @@ LabelSet KeyRunner::showConverterLabels() {
 LabelSet KeyRunner::press(std::string_view key, MessageSink& messages,
                           std::vector<tape::TapeLine>& lines) {
     const KeyInfo* info = findKey(key);
-    if (info == nullptr || !isButtonKey(key)) return 0;
+    if (info == nullptr) return 0;  // not a calculator key
     const bool typedNumber = typing_ && !editsEntry(info->family);
-    const CalcState before = state;
+    // Digits, the point, ＋/－ and → never print: their presses need no state to compare with.
+    const bool mayPrint = tape::mayPrintLines(info->family);
+    if (mayPrint) before_ = state;
     ErrorMessages errors(messages);
     KeyButtonResult r = runKeyButton(state, key, mode, errors);
 
-    const tape::KeyEvent event{key, before, state, errors.texts, r.text, typedNumber};
-    for (tape::TapeLine& line : tape::linesForKey(event, {})) {
-        if (line.keyedNumber > 0) {
-            spans_.push_back({spanStart_, keyCount_ - spanStart_});
-            line.keyedNumber = static_cast<int>(spans_.size());
+    if (mayPrint) {
+        const tape::KeyEvent event{key, before_, state, errors.texts, r.text, typedNumber};
+        for (tape::TapeLine& line : tape::linesForKey(event, {})) {
+            if (line.keyedNumber > 0) {
+                spans_.push_back({spanStart_, keyCount_ - spanStart_});
+                line.keyedNumber = static_cast<int>(spans_.size());
+            }
+            lines.push_back(std::move(line));
         }
-        lines.push_back(std::move(line));
     }
-    followTyping(key, typedNumber);
+    followTyping(info->family, key, typedNumber);
     ++keyCount_;
 
     LabelSet changed = 0;
@@ -120,8 +124,7 @@ LabelSet KeyRunner::press(std::string_view key, MessageSink& messages,
     return changed;
 }
 
-void KeyRunner::followTyping(std::string_view key, bool numberTaken) {
-    const KeyFamily family = findKey(key)->family;
+void KeyRunner::followTyping(KeyFamily family, std::string_view key, bool numberTaken) {
     if (numberTaken || !editsEntry(family)) {
         typing_ = false;
     } else if (family == KeyFamily::Number && !typing_ && state.entry == freshEntryFor(key)) {

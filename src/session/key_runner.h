@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/unit_converter.h"
 #include "engine/calc_state.h"
 #include "engine/key_button.h"
 #include "session/messages.h"
 #include "tape/tape_line.h"
-#include "conversion/unit_converter.h"
 
 namespace cenke {
 
@@ -80,12 +80,13 @@ struct KeyRunner {
     LabelSet showConverterLabels();
 
   private:
-    void followTyping(std::string_view key, bool numberTaken);
+    void followTyping(KeyFamily family, std::string_view key, bool numberTaken);
 
     std::size_t keyCount_ = 0;  // keys of the calculation run so far
     bool typing_ = false;       // the entry holds a number typed by the keys since spanStart_
     std::size_t spanStart_ = 0;
     std::vector<KeyedSpan> spans_;
+    CalcState before_;  // the state before the key being pressed, kept to reuse its buffers
 };
 
 }  // namespace cenke

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "tape/clipboard_number.h"
 #include "engine/engine.h"
 #include "engine/rounding.h"
 #include "shortcuts/shortcut_dispatch.h"
+#include "tape/clipboard_number.h"
 
 namespace cenke {
 
@@ -131,14 +131,15 @@ void Session::printLines(Calculation& calculation, std::vector<tape::TapeLine> l
 }
 
 LabelSet Session::press(std::string_view key, MessageSink& messages) {
-    if (!isButtonKey(key)) return 0;
+    const KeyInfo* info = findKey(key);
+    if (info == nullptr) return 0;  // not a calculator key
     Calculation& calculation = currentCalculation();
     std::vector<tape::TapeLine> lines;
     const LabelSet changed = runner_.press(key, messages, lines);
     calculation.keys.emplace_back(key);
     for (const tape::TapeLine& line : lines) calculation.lastRun->add(line);
     printLines(calculation, std::move(lines));
-    if (findKey(key)->family == KeyFamily::AllClear) endCalculation();
+    if (info->family == KeyFamily::AllClear) endCalculation();
     return changed;
 }
 

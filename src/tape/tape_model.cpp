@@ -298,8 +298,11 @@ std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time) 
 
 bool mayPrintLines(std::string_view key) {
     const KeyInfo* info = findKey(key);
-    if (info == nullptr) return false;
-    switch (info->family) {
+    return info != nullptr && mayPrintLines(info->family);
+}
+
+bool mayPrintLines(KeyFamily family) {
+    switch (family) {
         case KeyFamily::Number:
         case KeyFamily::Sign:
         case KeyFamily::Backspace:

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/calc_state.h"
+#include "engine/key_table.h"
 #include "tape/tape_line.h"
 
 namespace cenke::tape {
@@ -38,6 +39,7 @@ std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time);
 // Whether the key can print a line at all: the digits and the point never do, so their
 // presses need no state to compare with.
 bool mayPrintLines(std::string_view key);
+bool mayPrintLines(KeyFamily family);
 
 // The current local time as "2026-12-13T21:15:03+08:00".
 std::string localTimeStamp();
