@@ -307,9 +307,24 @@ bool mayPrintLines(KeyFamily family) {
         case KeyFamily::Sign:
         case KeyFamily::Backspace:
             return false;  // as printKey: the number is printed when a key takes it
-        default:
+        case KeyFamily::Operator:
+        case KeyFamily::Equals:
+        case KeyFamily::Percent:
+        case KeyFamily::Root:
+        case KeyFamily::Fraction:
+        case KeyFamily::Numerator:
+        case KeyFamily::MemoryAdd:
+        case KeyFamily::MemorySubtract:
+        case KeyFamily::Memory:
+        case KeyFamily::GrandTotal:
+        case KeyFamily::StepBack:
+        case KeyFamily::Rounding:
+        case KeyFamily::Decimals:
+        case KeyFamily::AllClear:
+        case KeyFamily::ClearEntry:
             return true;
     }
+    return true;
 }
 
 std::string localTimeStamp() {
