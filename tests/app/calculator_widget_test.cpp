@@ -98,8 +98,8 @@ class CalculatorWidgetTest : public CalculatorTest {
     void everyObjectNameIsInTheGlossary() {
         // Every window, page and menu made, so that their controls exist.
         calc_->settings();
-        calc_->toggleTape();
-        calc_->displayMenu();
+        calc_->tape()->toggleTape();
+        calc_->tape()->displayMenu();
         calc_->openShortcutDialog(1);
         QFile file(QString::fromUtf8(CENKE_GLOSSARY));
         QVERIFY(file.open(QIODevice::ReadOnly));

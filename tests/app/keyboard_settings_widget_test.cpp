@@ -589,7 +589,7 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
         testing::pressKeys(keypad(), "7");
         type({{84, 1}});  // Ctrl+T
         QCOMPARE(shown(), QStringLiteral("0."));
-        QVERIFY(calc_->tapeWindow() == nullptr || calc_->tapeWindow()->isHidden());
+        QVERIFY(calc_->tape()->tapeWindow() == nullptr || calc_->tape()->tapeWindow()->isHidden());
 
         testing::pressKeys(keypad(), "9");
         QGuiApplication::clipboard()->clear();
