@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "app/after_first_paint.h"
+#include "app/converter_controller.h"
 #include "app/qt_translations.h"
 #include "app/tape_controller.h"
 #include "display/display_window.h"
@@ -102,6 +103,9 @@ bool Calculator::start() {
                            [this] { exitProgram(); }, environment_.notificationAreaAvailable,
                            environment_.windowManagerAvailable});
     stack_->createTrayIcon();
+    converter_ = std::make_unique<ConverterController>(ConverterController::Context{
+        session_, *keypad_, *display_, *stack_, [this] { return settings(); },
+        [this](LabelSet changed) { drawLabels(changed); }, [this] { refreshDisplay(); }});
     // Messages open over the calculator's visible windows.
     MessageDialog::setAnchor([this] {
         QRect shown;
@@ -194,7 +198,7 @@ SettingsWindow* Calculator::settings() {
         connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
         connect(settings_.get(), &SettingsWindow::webLinkClicked, this, &Calculator::openWebPage);
         settings_->showHelpFilePath(helpFilePath());
-        connectConverter();
+        converter_->connectPage(*settings_);
         connectShortcutPage();
         stack_->attachSettings(*settings_);
     }
@@ -288,7 +292,7 @@ void Calculator::closeSidePanel() {
     closeShortcutDialog();
     playIfOn(KeySound::Window);
     if (settings_) settings_->hide();
-    leaveConversionMode();
+    converter_->leaveConversionMode();
 }
 
 QString Calculator::helpFilePath() const {

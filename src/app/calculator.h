@@ -25,6 +25,7 @@ class WindowStack;
 class SoundPlayer;
 class ShortcutDialog;
 class TapeController;
+class ConverterController;
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
 // runs the start-up in its fixed order and every key through the key-button handler.
@@ -74,13 +75,8 @@ class Calculator : public QObject {
     void exitProgram();
     void refreshDisplay();
 
-    // The unit converter (calculator_converter.cpp).
-    void enterConversionMode();  // `单位换算` of the side panel's options page
-    // The calculator's layout back: another page of the side panel, or the panel closed.
-    void leaveConversionMode();
-    void selectCategory(const QString& caption, int tag);
-    void pickUnit(int firstTag, int lastTag, int clickedTag);
-    void refreshConversion();  // draws both rows and their unit names as the session holds them
+    // The unit converter; made with the windows.
+    ConverterController* converter() const { return converter_.get(); }
 
     // The keyboard and the settings (calculator_keyboard.cpp, calculator_settings.cpp).
     // A key pressed in one of the calculator's windows, as Windows codes it: runs the keys
@@ -123,8 +119,6 @@ class Calculator : public QObject {
   private:
     void playIfOn(KeySound sound);
     void drawLabels(LabelSet changed);
-    void connectConverter();
-    void showConverterTitle();
     void connectShortcutPage();
     void installKeyDispatch();
     void showShortcutTexts();
@@ -154,6 +148,7 @@ class Calculator : public QObject {
     std::unique_ptr<QObject> keyDispatch_;  // hands the windows' key presses to the dispatch
     int editedSlot_ = 0;
     std::unique_ptr<TapeController> tape_;
+    std::unique_ptr<ConverterController> converter_;
     std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };
 

@@ -436,14 +436,14 @@ class TapeWidgetTest : public CalculatorTest {
                  QStringLiteral("金额超过 15 位整数，无法写成大写。"));
         QCOMPARE(watch_->seen.size(), 3);
         // The converter's rows are no amounts: the entry is not offered.
-        calc_->enterConversionMode();
+        calc_->converter()->enterConversionMode();
         QVERIFY(!calc_->tape()->displayMenu()
                      ->findChild<QAction*>(QStringLiteral("复制大写金额"))
                      ->isVisible());
     }
 
     void copyInConversionModeTakesTheConvertedRowWithItsUnit() {
-        calc_->enterConversionMode();
+        calc_->converter()->enterConversionMode();
         auto* page = calc_->settings()->conversionPage();
         for (const char* unit : {"长度换算", "单位2", "单位9"}) {  // 米(m) to 尺
             auto* button = page->findChild<QAbstractButton*>(QString::fromUtf8(unit));
