@@ -19,6 +19,7 @@
 #include "app/after_first_paint.h"
 #include "app/converter_controller.h"
 #include "app/qt_translations.h"
+#include "app/shortcut_controller.h"
 #include "app/tape_controller.h"
 #include "display/display_window.h"
 #include "display/keypad_window.h"
@@ -30,7 +31,6 @@
 #include "session/help_text.h"
 #include "session/user_texts.h"
 #include "shell/settings_window.h"
-#include "shell/shortcut_dialog.h"
 #include "shell/sound_player.h"
 #include "shell/title_window.h"
 #include "shell/window_stack.h"
@@ -106,6 +106,9 @@ bool Calculator::start() {
     converter_ = std::make_unique<ConverterController>(ConverterController::Context{
         session_, *keypad_, *display_, *stack_, [this] { return settings(); },
         [this](LabelSet changed) { drawLabels(changed); }, [this] { refreshDisplay(); }});
+    shortcuts_ = std::make_unique<ShortcutController>(ShortcutController::Context{
+        session_, *keypad_, [this] { return settings(); }, [this] { return settings_.get(); },
+        [this](KeySound sound) { playIfOn(sound); }});
     // Messages open over the calculator's visible windows.
     MessageDialog::setAnchor([this] {
         QRect shown;
@@ -199,7 +202,7 @@ SettingsWindow* Calculator::settings() {
         connect(settings_.get(), &SettingsWindow::webLinkClicked, this, &Calculator::openWebPage);
         settings_->showHelpFilePath(helpFilePath());
         converter_->connectPage(*settings_);
-        connectShortcutPage();
+        shortcuts_->connectPage(*settings_);
         stack_->attachSettings(*settings_);
     }
     return settings_.get();
@@ -263,7 +266,7 @@ void Calculator::toggleSound() {
 }
 
 void Calculator::showSidePanelPage(int page) {
-    closeShortcutDialog();
+    shortcuts_->closeShortcutDialog();
     playIfOn(KeySound::Window);
     settings();
     if (settings_->isHidden()) {
@@ -289,7 +292,7 @@ void Calculator::aboutButton() {
 }
 
 void Calculator::closeSidePanel() {
-    closeShortcutDialog();
+    shortcuts_->closeShortcutDialog();
     playIfOn(KeySound::Window);
     if (settings_) settings_->hide();
     converter_->leaveConversionMode();

@@ -23,9 +23,9 @@ class TitleWindow;
 class SettingsWindow;
 class WindowStack;
 class SoundPlayer;
-class ShortcutDialog;
 class TapeController;
 class ConverterController;
+class ShortcutController;
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
 // runs the start-up in its fixed order and every key through the key-button handler.
@@ -83,18 +83,10 @@ class Calculator : public QObject {
     // its shortcut binds, then gives the focus back to the key-capture button.
     // Returns whether any shortcut slot took the key.
     bool dispatchShortcut(int keyCode, int modifiers);
-    void loadSettings();      // the saved settings, or the defaults when none were saved
-    bool saveSettings();      // false (after one line on standard error) when the write failed
-    void openShortcutPage();  // `设置快捷键` of the side panel's options page
-    void openShortcutDialog(int slot);  // a click on a value control of the shortcut page
-    void confirmShortcut();             // OK of the capture dialog
-    void cancelShortcut(bool closeButton);
-    void applyShortcuts();           // `保存快捷键设置`
-    void restoreDefaultShortcuts();  // `默认快捷键设置`
-    void flipShortcutList();         // `翻快捷键`
-    void closeShortcutDialog();      // before the side panel hides or changes its page
-    ShortcutDialog* shortcutDialog() const { return shortcutDialog_.get(); }
-    int editedSlot() const { return editedSlot_; }
+    void loadSettings();  // the saved settings, or the defaults when none were saved
+    bool saveSettings();  // false (after one line on standard error) when the write failed
+    // The shortcut page and its capture dialog; made with the windows.
+    ShortcutController* shortcuts() const { return shortcuts_.get(); }
     // The paper tape and the clipboard; made with the windows.
     TapeController* tape() const { return tape_.get(); }
     // What a control of kDeskControls does, whether clicked or keyed.
@@ -119,10 +111,7 @@ class Calculator : public QObject {
   private:
     void playIfOn(KeySound sound);
     void drawLabels(LabelSet changed);
-    void connectShortcutPage();
     void installKeyDispatch();
-    void showShortcutTexts();
-    void showShortcutTips();
     void showSidePanelPage(int page);
     void placeWindows();
     void writeHelpFile();
@@ -144,11 +133,10 @@ class Calculator : public QObject {
     std::unique_ptr<TitleWindow> title_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<WindowStack> stack_;
-    std::unique_ptr<ShortcutDialog> shortcutDialog_;
     std::unique_ptr<QObject> keyDispatch_;  // hands the windows' key presses to the dispatch
-    int editedSlot_ = 0;
     std::unique_ptr<TapeController> tape_;
     std::unique_ptr<ConverterController> converter_;
+    std::unique_ptr<ShortcutController> shortcuts_;
     std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };
 

@@ -18,6 +18,7 @@
 
 #include "app/calculator.h"
 #include "app/converter_controller.h"
+#include "app/shortcut_controller.h"
 #include "app/tape_controller.h"
 #include "display/display_window.h"
 #include "session/key_tokens.h"
