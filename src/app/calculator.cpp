@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
@@ -18,22 +17,22 @@
 #include <QUrl>
 
 #include "app/after_first_paint.h"
+#include "app/converter_controller.h"
+#include "app/qt_translations.h"
+#include "app/shortcut_controller.h"
+#include "app/tape_controller.h"
 #include "display/display_window.h"
-#include "session/help_text.h"
-#include "engine/key_button.h"
 #include "display/keypad_window.h"
+#include "engine/key_button.h"
+#include "keyboard/settings_file.h"
 #include "kit/message_dialog.h"
 #include "kit/native_window.h"
 #include "kit/qt_text.h"
-#include "app/qt_translations.h"
-#include "keyboard/settings_file.h"
-#include "shell/settings_window.h"
-#include "shell/shortcut_dialog.h"
-#include "shell/sound_player.h"
-#include "shell/tape_window.h"
-#include "tape/tape_writer.h"
-#include "shell/title_window.h"
+#include "session/help_text.h"
 #include "session/user_texts.h"
+#include "shell/settings_window.h"
+#include "shell/sound_player.h"
+#include "shell/title_window.h"
 #include "shell/window_stack.h"
 
 namespace cenke {
@@ -104,6 +103,12 @@ bool Calculator::start() {
                            [this] { exitProgram(); }, environment_.notificationAreaAvailable,
                            environment_.windowManagerAvailable});
     stack_->createTrayIcon();
+    converter_ = std::make_unique<ConverterController>(ConverterController::Context{
+        session_, *keypad_, *display_, *stack_, [this] { return settings(); },
+        [this](LabelSet changed) { drawLabels(changed); }, [this] { refreshDisplay(); }});
+    shortcuts_ = std::make_unique<ShortcutController>(ShortcutController::Context{
+        session_, *keypad_, [this] { return settings(); }, [this] { return settings_.get(); },
+        [this](KeySound sound) { playIfOn(sound); }});
     // Messages open over the calculator's visible windows.
     MessageDialog::setAnchor([this] {
         QRect shown;
@@ -135,7 +140,7 @@ bool Calculator::start() {
     loadSettings();
     installKeyDispatch();
 
-    connectTape();
+    makeTape();
 
     keypad_->activateWindow();
     keypad_->focusKeyCapture();
@@ -148,7 +153,7 @@ bool Calculator::start() {
 void Calculator::finishStart() {
     // The tray icon before the files: it is the one the user may see.
     stack_->showTrayIcon();
-    openTapeStore();
+    tape_->openTapeStore();
     writeHelpFile();
     // Qt's own texts are needed only by its dialogs, which come later still.
     installQtTranslations();
@@ -196,11 +201,19 @@ SettingsWindow* Calculator::settings() {
         connect(settings_.get(), &SettingsWindow::closeClicked, this, &Calculator::closeSidePanel);
         connect(settings_.get(), &SettingsWindow::webLinkClicked, this, &Calculator::openWebPage);
         settings_->showHelpFilePath(helpFilePath());
-        connectConverter();
-        connectShortcutPage();
+        converter_->connectPage(*settings_);
+        shortcuts_->connectPage(*settings_);
         stack_->attachSettings(*settings_);
     }
     return settings_.get();
+}
+
+void Calculator::makeTape() {
+    tape_ = std::make_unique<TapeController>(TapeController::Context{
+        session_, *keypad_, *display_, *title_, *stack_, environment_.tapeDirectory,
+        [this] { playIfOn(KeySound::Window); }, [this](LabelSet changed) { drawLabels(changed); },
+        [this](const QString& key) { pressButton(key); },
+        [this](DeskAction action) { runDeskAction(action); }});
 }
 
 void Calculator::playIfOn(KeySound sound) {
@@ -217,7 +230,7 @@ void Calculator::pressButton(const QString& keyText) {
     // The display's changed labels go to the screen now, ahead of whatever else the key
     // changed (the keypad's released button, the tape window's new lines).
     QCoreApplication::sendPostedEvents(display_.get(), QEvent::UpdateRequest);
-    showNewTapeLines();
+    if (tape_) tape_->showNewTapeLines();
     keypad_->focusKeyCapture();
 }
 
@@ -253,7 +266,7 @@ void Calculator::toggleSound() {
 }
 
 void Calculator::showSidePanelPage(int page) {
-    closeShortcutDialog();
+    shortcuts_->closeShortcutDialog();
     playIfOn(KeySound::Window);
     settings();
     if (settings_->isHidden()) {
@@ -279,10 +292,10 @@ void Calculator::aboutButton() {
 }
 
 void Calculator::closeSidePanel() {
-    closeShortcutDialog();
+    shortcuts_->closeShortcutDialog();
     playIfOn(KeySound::Window);
     if (settings_) settings_->hide();
-    leaveConversionMode();
+    converter_->leaveConversionMode();
 }
 
 QString Calculator::helpFilePath() const {
@@ -314,13 +327,13 @@ void Calculator::runDeskAction(DeskAction action) {
             openHelp();
             break;
         case DeskAction::Tape:
-            toggleTape();
+            tape_->toggleTape();
             break;
         case DeskAction::Copy:
-            copyNumber();
+            tape_->copyNumber();
             break;
         case DeskAction::Paste:
-            pasteNumber();
+            tape_->pasteNumber();
             break;
     }
 }

@@ -7,14 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/single_instance.h"
 #include "session/desk_controls.h"
 #include "session/messages.h"
 #include "session/session.h"
-#include "app/single_instance.h"
 
 class QKeyEvent;
 class QUrl;
-class QMenu;
 
 namespace cenke {
 
@@ -24,12 +23,9 @@ class TitleWindow;
 class SettingsWindow;
 class WindowStack;
 class SoundPlayer;
-class ShortcutDialog;
-class TapeWindow;
-namespace tape {
-class TapeWriter;
-struct TapeLine;
-}  // namespace tape
+class TapeController;
+class ConverterController;
+class ShortcutController;
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
 // runs the start-up in its fixed order and every key through the key-button handler.
@@ -79,49 +75,25 @@ class Calculator : public QObject {
     void exitProgram();
     void refreshDisplay();
 
-    // The unit converter (calculator_converter.cpp).
-    void enterConversionMode();  // `单位换算` of the side panel's options page
-    // The calculator's layout back: another page of the side panel, or the panel closed.
-    void leaveConversionMode();
-    void selectCategory(const QString& caption, int tag);
-    void pickUnit(int firstTag, int lastTag, int clickedTag);
-    void refreshConversion();  // draws both rows and their unit names as the session holds them
+    // The unit converter; made with the windows.
+    ConverterController* converter() const { return converter_.get(); }
 
     // The keyboard and the settings (calculator_keyboard.cpp, calculator_settings.cpp).
     // A key pressed in one of the calculator's windows, as Windows codes it: runs the keys
     // its shortcut binds, then gives the focus back to the key-capture button.
     // Returns whether any shortcut slot took the key.
     bool dispatchShortcut(int keyCode, int modifiers);
-    void loadSettings();      // the saved settings, or the defaults when none were saved
-    bool saveSettings();      // false (after one line on standard error) when the write failed
-    void openShortcutPage();  // `设置快捷键` of the side panel's options page
-    void openShortcutDialog(int slot);  // a click on a value control of the shortcut page
-    void confirmShortcut();             // OK of the capture dialog
-    void cancelShortcut(bool closeButton);
-    void applyShortcuts();           // `保存快捷键设置`
-    void restoreDefaultShortcuts();  // `默认快捷键设置`
-    void flipShortcutList();         // `翻快捷键`
-    void closeShortcutDialog();      // before the side panel hides or changes its page
-    ShortcutDialog* shortcutDialog() const { return shortcutDialog_.get(); }
-    int editedSlot() const { return editedSlot_; }
-    // The paper tape and the clipboard (calculator_tape.cpp).
-    void toggleTape();         // the keypad's 纸带 key and Ctrl+T
-    void openTapeStore();      // loads the tape's newest lines; once, after the windows are drawn
-    void clearTape();          // asks first, then empties the window and the file
-    void copyNumber();         // the display's number to the clipboard, without group marks
-    bool pasteNumber();        // a number from the clipboard, typed key by key; false if refused
-    void copyCapitalAmount();  // the display's number as 大写金额 (not in conversion mode)
-    QMenu* displayMenu();      // the display's context menu: copy and paste
-    // Ctrl+T, Ctrl+Insert and Shift+Insert, for a key that no shortcut slot took. True when the
-    // key was one of them.
-    bool handleUnboundKey(const QKeyEvent* event);
+    void loadSettings();  // the saved settings, or the defaults when none were saved
+    bool saveSettings();  // false (after one line on standard error) when the write failed
+    // The shortcut page and its capture dialog; made with the windows.
+    ShortcutController* shortcuts() const { return shortcuts_.get(); }
+    // The paper tape and the clipboard; made with the windows.
+    TapeController* tape() const { return tape_.get(); }
     // What a control of kDeskControls does, whether clicked or keyed.
     void runDeskAction(DeskAction action);
     // The calculator key named by the character an unbound key types (typed_keys.h), on any
     // layout and from either keyboard. True when the character named one.
     bool runTypedCharacter(const QKeyEvent* event);
-    TapeWindow* tapeWindow() const { return tapeWindow_.get(); }
-    tape::TapeWriter* tapeWriter() const { return tapeWriter_.get(); }
 
     const Session& session() const { return session_; }
     const CalcState& state() const { return session_.state(); }
@@ -139,12 +111,7 @@ class Calculator : public QObject {
   private:
     void playIfOn(KeySound sound);
     void drawLabels(LabelSet changed);
-    void connectConverter();
-    void showConverterTitle();
-    void connectShortcutPage();
     void installKeyDispatch();
-    void showShortcutTexts();
-    void showShortcutTips();
     void showSidePanelPage(int page);
     void placeWindows();
     void writeHelpFile();
@@ -153,10 +120,7 @@ class Calculator : public QObject {
     void openExternally(const QUrl& url, const QString& cannotOpen);
     void finishStart();
     bool anotherCopyHoldsTheCalculator();
-    void connectTape();
-    void keepTapeLine(const tape::TapeLine& line);
-    void showNewTapeLines();
-    void reportTapeFailure(const QString& error);
+    void makeTape();
 
     Environment environment_;
     Session session_;
@@ -169,15 +133,10 @@ class Calculator : public QObject {
     std::unique_ptr<TitleWindow> title_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<WindowStack> stack_;
-    std::unique_ptr<ShortcutDialog> shortcutDialog_;
     std::unique_ptr<QObject> keyDispatch_;  // hands the windows' key presses to the dispatch
-    int editedSlot_ = 0;
-    std::unique_ptr<tape::TapeWriter> tapeWriter_;
-    std::vector<tape::TapeLine> tapeWindowLines_;  // printed by the key being pressed
-    std::unique_ptr<TapeWindow> tapeWindow_;
-    std::unique_ptr<QObject> tapeEvents_;  // unbound keys, and the tape hiding with the stack
-    std::unique_ptr<QMenu> displayMenu_;
-    bool tapeFailureReported_ = false;
+    std::unique_ptr<TapeController> tape_;
+    std::unique_ptr<ConverterController> converter_;
+    std::unique_ptr<ShortcutController> shortcuts_;
     std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };
 

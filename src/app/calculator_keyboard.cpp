@@ -4,9 +4,10 @@
 #include <QKeyEvent>
 
 #include "app/calculator.h"
+#include "app/tape_controller.h"
 #include "display/display_window.h"
-#include "keyboard/key_event_codes.h"
 #include "display/keypad_window.h"
+#include "keyboard/key_event_codes.h"
 #include "kit/qt_text.h"
 #include "shell/settings_window.h"
 #include "shell/tape_window.h"
@@ -34,7 +35,7 @@ class KeyDispatchFilter final : public QObject {
         if (!isCalculatorWindow(window)) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         // The tape's correction editor, and Enter or F2 on a line chosen there, are the tape's.
-        if (window == calculator_.tapeWindow() && calculator_.tapeWindow()->takesKey(key->key()))
+        if (window != nullptr && window == tapeWindow() && tapeWindow()->takesKey(key->key()))
             return false;
         // A held key repeats: each repeat runs its key again.
         const keyboard::WindowsKeyPress press = keyboard::windowsKeyPress(
@@ -43,7 +44,7 @@ class KeyDispatchFilter final : public QObject {
         // Keys of their own (the tape, the clipboard), then the character the key types, run
         // only when no shortcut took the key.
         if (!calculator_.dispatchShortcut(press.code, press.modifiers) &&
-            !calculator_.handleUnboundKey(key)) {
+            !calculator_.tape()->handleUnboundKey(key)) {
             calculator_.runTypedCharacter(key);
         }
         event->accept();
@@ -51,10 +52,12 @@ class KeyDispatchFilter final : public QObject {
     }
 
   private:
+    TapeWindow* tapeWindow() const {
+        return calculator_.tape() != nullptr ? calculator_.tape()->tapeWindow() : nullptr;
+    }
     bool isCalculatorWindow(const QWidget* window) const {
         return window == calculator_.keypad() || window == calculator_.display() ||
-               window == calculator_.title() ||
-               (window != nullptr && window == calculator_.tapeWindow()) ||
+               window == calculator_.title() || (window != nullptr && window == tapeWindow()) ||
                (window != nullptr && window == calculator_.settingsIfMade());
     }
 

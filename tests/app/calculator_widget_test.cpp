@@ -98,9 +98,9 @@ class CalculatorWidgetTest : public CalculatorTest {
     void everyObjectNameIsInTheGlossary() {
         // Every window, page and menu made, so that their controls exist.
         calc_->settings();
-        calc_->toggleTape();
-        calc_->displayMenu();
-        calc_->openShortcutDialog(1);
+        calc_->tape()->toggleTape();
+        calc_->tape()->displayMenu();
+        calc_->shortcuts()->openShortcutDialog(1);
         QFile file(QString::fromUtf8(CENKE_GLOSSARY));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString glossary = QString::fromUtf8(file.readAll());
@@ -132,7 +132,7 @@ class CalculatorWidgetTest : public CalculatorTest {
             if (!covered(name) && !missing.contains(name)) missing << name;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
-        calc_->cancelShortcut(true);
+        calc_->shortcuts()->cancelShortcut(true);
     }
 
     void everyKeyHasItsPlaceAndTag() {

@@ -203,7 +203,7 @@ class ConverterWidgetTest : public CalculatorTest {
         clickUnits({2, 18});
         pressKeys("2 5 M+");
         QVERIFY(!calc_->state().memory.empty());
-        calc_->enterConversionMode();  // 单位换算 while the converter is open
+        calc_->converter()->enterConversionMode();  // 单位换算 while the converter is open
         QVERIFY(!calc_->state().memory.empty());
         QCOMPARE(rows(), QStringLiteral("25|米(m) -> 82.0209975|英尺(ft)"));
         QCOMPARE(place("换算后标签"), QRect(0, 0, 11 * 19, 26));

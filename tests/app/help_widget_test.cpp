@@ -67,15 +67,15 @@ class HelpWidgetTest : public CalculatorTest {
     }
 
     void aKeysTooltipFollowsItsAppliedShortcut() {
-        calc_->openShortcutDialog(19);
-        QTest::keyClick(calc_->shortcutDialog()->captureEdit(), Qt::Key_Q, Qt::ControlModifier);
-        calc_->confirmShortcut();
+        calc_->shortcuts()->openShortcutDialog(19);
+        QTest::keyClick(calc_->shortcuts()->shortcutDialog()->captureEdit(), Qt::Key_Q, Qt::ControlModifier);
+        calc_->shortcuts()->confirmShortcut();
         QCOMPARE(calc_->session().shortcuts().texts[18], std::string("Ctrl＋Q"));
         // Edited, not yet applied: the old combination still works, and the tip says so.
         QCOMPARE(keypad()->keyButton("×")->toolTip(), QStringLiteral("乘（快捷键 *）"));
-        calc_->applyShortcuts();
+        calc_->shortcuts()->applyShortcuts();
         QCOMPARE(keypad()->keyButton("×")->toolTip(), QStringLiteral("乘（快捷键 Ctrl＋Q）"));
-        calc_->restoreDefaultShortcuts();
+        calc_->shortcuts()->restoreDefaultShortcuts();
         QCOMPARE(keypad()->keyButton("×")->toolTip(), QStringLiteral("乘（快捷键 *）"));
     }
 

@@ -224,9 +224,9 @@ class KeyboardPlacementWidgetTest : public CalculatorTest {
         for (const auto& c : cases) {
             moveStackTo(c.left);
             pressKeys("AC 1234567890123.456");
-            calc_->toggleTape();
+            calc_->tape()->toggleTape();
             click(keypad(), "设置");
-            QWidget* tape = calc_->tapeWindow();
+            QWidget* tape = calc_->tape()->tapeWindow();
             QWidget* panel = calc_->settingsIfMade();
             QVERIFY(tape->isVisible() && panel->isVisible());
             const QRect column = display()->geometry() | keypad()->geometry();
@@ -237,7 +237,7 @@ class KeyboardPlacementWidgetTest : public CalculatorTest {
                 QVERIFY2(!w->geometry().intersects(column), qPrintable(w->objectName()));
             }
             QVERIFY(!tape->geometry().intersects(panel->geometry()));
-            calc_->toggleTape();
+            calc_->tape()->toggleTape();
             click(keypad(), "设置");
             QVERIFY(!tape->isVisible() && !panel->isVisible());
         }

@@ -73,7 +73,7 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
   private:
     QWidget* kbx() { return keypad()->keyCapture(); }
     ShortcutPage* page() { return calc_->settings()->shortcutPage(); }
-    ShortcutDialog* dialog() { return calc_->shortcutDialog(); }
+    ShortcutDialog* dialog() { return calc_->shortcuts()->shortcutDialog(); }
     QString caption(const char* name) { return control(keypad(), name)->text(); }
 
     // Types digits and keys with their default shortcuts into kbx.
@@ -329,7 +329,7 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
         QCOMPARE(dialog(), d);
         QCOMPARE(d->titleText(), QStringLiteral("    设置 ［＝键］ 快捷键"));
         QCOMPARE(d->captureEdit()->text(), QStringLiteral("Enter"));
-        QCOMPARE(calc_->editedSlot(), 21);
+        QCOMPARE(calc_->shortcuts()->editedSlot(), 21);
     }
 
     void theCaptureFieldBuildsTheCombination() {
@@ -589,7 +589,7 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
         testing::pressKeys(keypad(), "7");
         type({{84, 1}});  // Ctrl+T
         QCOMPARE(shown(), QStringLiteral("0."));
-        QVERIFY(calc_->tapeWindow() == nullptr || calc_->tapeWindow()->isHidden());
+        QVERIFY(calc_->tape()->tapeWindow() == nullptr || calc_->tape()->tapeWindow()->isHidden());
 
         testing::pressKeys(keypad(), "9");
         QGuiApplication::clipboard()->clear();

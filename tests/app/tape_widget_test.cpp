@@ -42,7 +42,7 @@ class TapeWidgetTest : public CalculatorTest {
     Q_OBJECT
 
   private:
-    TapeWindow* tape() { return calc_->tapeWindow(); }
+    TapeWindow* tape() { return calc_->tape()->tapeWindow(); }
 
     void openTape() {
         if (tape() == nullptr || tape()->isHidden()) click(keypad(), "纸带");
@@ -174,7 +174,7 @@ class TapeWidgetTest : public CalculatorTest {
         QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(tape()->view()->document()->lastBlock().text(), printed("42", "✱"));
         // Every line goes to the file as it is printed.
-        calc_->tapeWriter()->flush();
+        calc_->tape()->tapeWriter()->flush();
         const QByteArray file = fileBytes(sandbox_->tapeFile());
         QCOMPARE(file.count('\n'), 34);  // the dated heading and the 33 lines
         QVERIFY(file.contains(QString(QStringLiteral("\t") + printed("42", "✱") + "\t").toUtf8()));
@@ -188,12 +188,12 @@ class TapeWidgetTest : public CalculatorTest {
         }();
         QCOMPARE(before.size(), 5);  // 7 ＋, 5 ＝, 12 ✱, AC and its blank line
         restart();
-        QTRY_VERIFY(calc_->tapeWriter() != nullptr);  // read on the first turn of the loop
+        QTRY_VERIFY(calc_->tape()->tapeWriter() != nullptr);  // read on the first turn of the loop
         openTape();
         QCOMPARE(shownLines(), before);
         pressKeys("2 =");
         QCOMPARE(shownLines().size(), 7);
-        calc_->tapeWriter()->flush();
+        calc_->tape()->tapeWriter()->flush();
         QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 9);  // and a heading per run
     }
 
@@ -212,8 +212,8 @@ class TapeWidgetTest : public CalculatorTest {
         }
         calc_ = std::make_unique<Calculator>(sandbox_->environment());
         QVERIFY(calc_->start());
-        QVERIFY(calc_->tapeWriter() == nullptr);  // not before the windows are up
-        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
+        QVERIFY(calc_->tape()->tapeWriter() == nullptr);  // not before the windows are up
+        QTRY_VERIFY(calc_->tape()->tapeWriter() != nullptr);
         openTape();
         QCOMPARE(shownLines().size(), TapeWindow::kShownLines);
         QCOMPARE(shownLines().last(), printed("1499", "＋"));
@@ -316,7 +316,7 @@ class TapeWidgetTest : public CalculatorTest {
     void clearAsksThenEmptiesTheWindowAndTheFile() {
         pressKeys("7 + 5 =");
         openTape();
-        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
+        QTRY_VERIFY(calc_->tape()->tapeWriter() != nullptr);
         watch_->expectDialogs(true);
         click(tape(), "清除纸带");
         QCOMPARE(watch_->seen.size(), 1);
@@ -329,10 +329,10 @@ class TapeWidgetTest : public CalculatorTest {
         pressKeys("2 +");
         QCOMPARE(shownLines(), QStringList{printed("2", "＋")});
         QCOMPARE(tape()->lines().size(), 2u);  // a cleared tape starts with a dated line too
-        calc_->tapeWriter()->flush();
+        calc_->tape()->tapeWriter()->flush();
         QCOMPARE(fileBytes(sandbox_->tapeFile()).count('\n'), 2);
         restart();
-        QTRY_VERIFY(calc_->tapeWriter() != nullptr);
+        QTRY_VERIFY(calc_->tape()->tapeWriter() != nullptr);
         openTape();
         QCOMPARE(shownLines(), QStringList{printed("2", "＋")});
     }
@@ -402,7 +402,7 @@ class TapeWidgetTest : public CalculatorTest {
 
     void copyPutsTheNumberWithoutGroupMarks() {
         pressKeys("1234567 . 5");
-        calc_->displayMenu()->findChild<QAction*>(QStringLiteral("复制数字"))->trigger();
+        calc_->tape()->displayMenu()->findChild<QAction*>(QStringLiteral("复制数字"))->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1234567.5"));
         pressKeys("+ 3 =");
         pressKeyOn(keypad()->keyCapture(), Qt::Key_Insert, Qt::ControlModifier);
@@ -411,7 +411,7 @@ class TapeWidgetTest : public CalculatorTest {
 
     void displayMenuCopiesTheCapitalAmount() {
         QAction* capital =
-            calc_->displayMenu()->findChild<QAction*>(QStringLiteral("复制大写金额"));
+            calc_->tape()->displayMenu()->findChild<QAction*>(QStringLiteral("复制大写金额"));
         QVERIFY(capital != nullptr && capital->isVisible());
         watch_->expectDialogs(true);
         pressKeys("107000 . 53");
@@ -436,14 +436,14 @@ class TapeWidgetTest : public CalculatorTest {
                  QStringLiteral("金额超过 15 位整数，无法写成大写。"));
         QCOMPARE(watch_->seen.size(), 3);
         // The converter's rows are no amounts: the entry is not offered.
-        calc_->enterConversionMode();
-        QVERIFY(!calc_->displayMenu()
+        calc_->converter()->enterConversionMode();
+        QVERIFY(!calc_->tape()->displayMenu()
                      ->findChild<QAction*>(QStringLiteral("复制大写金额"))
                      ->isVisible());
     }
 
     void copyInConversionModeTakesTheConvertedRowWithItsUnit() {
-        calc_->enterConversionMode();
+        calc_->converter()->enterConversionMode();
         auto* page = calc_->settings()->conversionPage();
         for (const char* unit : {"长度换算", "单位2", "单位9"}) {  // 米(m) to 尺
             auto* button = page->findChild<QAbstractButton*>(QString::fromUtf8(unit));
@@ -451,20 +451,20 @@ class TapeWidgetTest : public CalculatorTest {
             QTest::mouseClick(button, Qt::LeftButton);
         }
         pressKeys("1250");
-        calc_->copyNumber();
+        calc_->tape()->copyNumber();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3750 尺"));
     }
 
     void pasteTypesTheNumberThroughTheKeys() {
         pressKeys("2 +");
         QGuiApplication::clipboard()->setText(QStringLiteral(" -1,234.25\n"));
-        QVERIFY(calc_->pasteNumber());
+        QVERIFY(calc_->tape()->pasteNumber());
         QCOMPARE(shown(), QStringLiteral("-1234.25"));
         pressKeys("=");
         QCOMPARE(shown(), QStringLiteral("-1232.25"));
         // Through the display's menu and Shift+Insert alike.
         QGuiApplication::clipboard()->setText(QStringLiteral("8"));
-        calc_->displayMenu()->findChild<QAction*>(QStringLiteral("粘贴数字"))->trigger();
+        calc_->tape()->displayMenu()->findChild<QAction*>(QStringLiteral("粘贴数字"))->trigger();
         QCOMPARE(shown(), QStringLiteral("8"));
         pressKeyOn(keypad()->keyCapture(), Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(shown(), QStringLiteral("88"));
@@ -479,7 +479,7 @@ class TapeWidgetTest : public CalculatorTest {
         watch_->expectDialogs(true);
         for (const QString& text : texts) {
             QGuiApplication::clipboard()->setText(text);
-            QVERIFY(!calc_->pasteNumber());
+            QVERIFY(!calc_->tape()->pasteNumber());
         }
         QCOMPARE(watch_->seen.size(), 4);
         QCOMPARE(watch_->seen[0].objectName, QStringLiteral("NoticeDialog"));
@@ -501,7 +501,7 @@ class TapeWidgetTest : public CalculatorTest {
                       {Qt::Key_Insert, Qt::AltModifier}};
         for (const auto& other : others) {
             QKeyEvent event(QEvent::KeyPress, other.key, other.modifiers);
-            QVERIFY(!calc_->handleUnboundKey(&event));
+            QVERIFY(!calc_->tape()->handleUnboundKey(&event));
         }
         QVERIFY(tape()->isHidden());
     }

@@ -17,6 +17,9 @@
 #include <memory>
 
 #include "app/calculator.h"
+#include "app/converter_controller.h"
+#include "app/shortcut_controller.h"
+#include "app/tape_controller.h"
 #include "display/display_window.h"
 #include "session/key_tokens.h"
 #include "display/keypad_window.h"

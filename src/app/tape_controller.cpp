@@ -5,22 +5,23 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPoint>
 
-#include "app/calculator.h"
-#include "shell/capital_copy.h"
-#include "tape/clipboard_number.h"
-#include "session/desk_controls.h"
+#include "app/tape_controller.h"
 #include "display/display_window.h"
-#include "keyboard/key_event_codes.h"
 #include "display/keypad_window.h"
+#include "keyboard/key_event_codes.h"
 #include "kit/message_dialog.h"
 #include "kit/qt_text.h"
-#include "tape/tape_store.h"
-#include "shell/tape_window.h"
-#include "tape/tape_writer.h"
-#include "shell/title_window.h"
+#include "session/desk_controls.h"
 #include "session/user_texts.h"
+#include "shell/capital_copy.h"
+#include "shell/tape_window.h"
+#include "shell/title_window.h"
 #include "shell/window_stack.h"
+#include "tape/clipboard_number.h"
+#include "tape/tape_store.h"
+#include "tape/tape_writer.h"
 
 namespace cenke {
 
@@ -30,59 +31,65 @@ namespace {
 // display is shown in every view but the tray).
 class TapeEvents final : public QObject {
   public:
-    explicit TapeEvents(Calculator& calculator) : calculator_(calculator) {}
+    TapeEvents(const TapeController& tape, const QWidget& display, WindowStack& stack)
+        : tape_(tape), display_(display), stack_(stack) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        TapeWindow* tape = calculator_.tapeWindow();
-        if (watched == calculator_.display() && tape != nullptr) {
+        TapeWindow* tape = tape_.tapeWindow();
+        if (watched == &display_ && tape != nullptr) {
             if (event->type() == QEvent::Hide && tape->isVisible()) {
                 shownBeforeHiding_ = true;
                 tape->hide();
             } else if (event->type() == QEvent::Show && shownBeforeHiding_) {
                 shownBeforeHiding_ = false;
-                tape->placeBeside(*calculator_.stack());
+                tape->placeBeside(stack_);
                 tape->show();
             } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
                        tape->isVisible()) {
                 // The display fits itself to the number without moving the rest of the stack.
-                tape->placeBeside(*calculator_.stack());
+                tape->placeBeside(stack_);
             }
         }
         return false;
     }
 
   private:
-    Calculator& calculator_;
+    const TapeController& tape_;
+    const QWidget& display_;
+    WindowStack& stack_;
     bool shownBeforeHiding_ = false;
 };
 
 }  // namespace
 
-void Calculator::connectTape() {
-    session_.tape().setListener([this](const tape::TapeLine& line) { keepTapeLine(line); });
-    tapeEvents_ = std::make_unique<TapeEvents>(*this);
+TapeController::TapeController(Context context) : context_(std::move(context)) {
+    context_.session.tape().setListener([this](const tape::TapeLine& line) { keepTapeLine(line); });
+    tapeEvents_ = std::make_unique<TapeEvents>(*this, context_.display, context_.stack);
     for (QWidget* window :
-         std::initializer_list<QWidget*>{keypad_.get(), display_.get(), title_.get()})
+         std::initializer_list<QWidget*>{&context_.keypad, &context_.display, &context_.title})
         window->installEventFilter(tapeEvents_.get());
-    connect(stack_.get(), &WindowStack::arranged, this, [this] {
-        if (tapeWindow_) tapeWindow_->placeBeside(*stack_);
+    connect(&context_.stack, &WindowStack::arranged, this, [this] {
+        if (tapeWindow_) tapeWindow_->placeBeside(context_.stack);
     });
-    display_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(display_.get(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { displayMenu()->popup(display_->mapToGlobal(at)); });
+    context_.display.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&context_.display, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { displayMenu()->popup(context_.display.mapToGlobal(at)); });
 }
 
-void Calculator::openTapeStore() {
-    if (tapeWriter_ || environment_.tapeDirectory.isEmpty()) return;
+TapeController::~TapeController() {
+    context_.session.tape().setListener({});
+}
+
+void TapeController::openTapeStore() {
+    if (tapeWriter_ || context_.tapeDirectory.isEmpty()) return;
     tape::TapeStoreOptions options;
     options.syncEachLine = false;  // the writer flushes each batch of lines
-    auto store =
-        std::make_unique<tape::TapeStore>(environment_.tapeDirectory.toStdString(), options);
+    auto store = std::make_unique<tape::TapeStore>(context_.tapeDirectory.toStdString(), options);
     // Only the lines the window can show are read now; the writer checks the rest of the file
     // before its first line, off the keys' path.
-    session_.restoreTape(store->open(TapeWindow::kShownLines));
-    if (tapeWindow_) tapeWindow_->showLines(session_.tape().lines());
+    context_.session.restoreTape(store->open(TapeWindow::kShownLines));
+    if (tapeWindow_) tapeWindow_->showLines(context_.session.tape().lines());
     tapeWriter_ =
         std::make_unique<tape::TapeWriter>(std::move(store), [this](const std::string& error) {
             QMetaObject::invokeMethod(
@@ -91,78 +98,78 @@ void Calculator::openTapeStore() {
         });
 }
 
-void Calculator::keepTapeLine(const tape::TapeLine& line) {
+void TapeController::keepTapeLine(const tape::TapeLine& line) {
     openTapeStore();  // a key pressed before the windows were up
     if (tapeWriter_) tapeWriter_->append(line);
     // The window takes the line once the display shows the key (showNewTapeLines).
     if (tapeWindow_) tapeWindowLines_.push_back(line);
 }
 
-void Calculator::showNewTapeLines() {
+void TapeController::showNewTapeLines() {
     if (tapeWindow_) {
         for (const tape::TapeLine& line : tapeWindowLines_) tapeWindow_->appendLine(line);
     }
     tapeWindowLines_.clear();
 }
 
-void Calculator::reportTapeFailure(const QString& error) {
+void TapeController::reportTapeFailure(const QString& error) {
     // Told once a run: the calculator goes on, and the window still shows the lines.
     if (tapeFailureReported_) return;
     tapeFailureReported_ = true;
     showNotice(qtText(kNoticeTitle), QStringLiteral("纸带文件无法写入！\r\n\r\n") + error, 2);
 }
 
-void Calculator::toggleTape() {
-    playIfOn(KeySound::Window);
+void TapeController::toggleTape() {
+    context_.playWindowSound();
     if (!tapeWindow_) {
         tapeWindow_ = std::make_unique<TapeWindow>();
         tapeWindow_->applyRoundRegion({0, 0, TapeWindow::kWidth + 1, 366, 13, 13});
         tapeWindow_->installEventFilter(tapeEvents_.get());
         connect(tapeWindow_.get(), &TapeWindow::closeClicked, this, [this] {
-            playIfOn(KeySound::Window);
+            context_.playWindowSound();
             tapeWindow_->hide();
         });
-        connect(tapeWindow_.get(), &TapeWindow::clearRequested, this, &Calculator::clearTape);
+        connect(tapeWindow_.get(), &TapeWindow::clearRequested, this, &TapeController::clearTape);
         tapeWindow_->setCorrection(
-            [this](const tape::TapeLine& line) { return session_.correctionRefusal(line); },
+            [this](const tape::TapeLine& line) { return context_.session.correctionRefusal(line); },
             [this](const tape::TapeLine& line, const std::string& number) {
-                const Session::Correction done = session_.correct(line, number);
-                if (done.applied) drawLabels(done.changed);
+                const Session::Correction done = context_.session.correct(line, number);
+                if (done.applied) context_.drawLabels(done.changed);
                 // The block goes to the window now: the editor scrolls to it.
                 showNewTapeLines();
                 return done.notice;
             });
-        tapeWindow_->showLines(session_.tape().lines());
+        tapeWindow_->showLines(context_.session.tape().lines());
     }
     if (tapeWindow_->isHidden()) {
-        tapeWindow_->placeBeside(*stack_);
+        tapeWindow_->placeBeside(context_.stack);
         tapeWindow_->show();
     } else {
         tapeWindow_->hide();
     }
-    keypad_->focusKeyCapture();
+    context_.keypad.focusKeyCapture();
 }
 
-void Calculator::clearTape() {
+void TapeController::clearTape() {
     if (!confirmInSkin(QStringLiteral("清除纸带"),
                        QStringLiteral("清除纸带上的全部内容吗？纸带文件也将清空。"))) {
         return;
     }
-    session_.clearTape();
+    context_.session.clearTape();
     if (tapeWindow_) tapeWindow_->clearLines();
-    if (!environment_.tapeDirectory.isEmpty()) {
+    if (!context_.tapeDirectory.isEmpty()) {
         const bool wasOpen = tapeWriter_ != nullptr;
         tapeWriter_.reset();  // every line queued is written first
-        tape::TapeStore(environment_.tapeDirectory.toStdString()).clear();
+        tape::TapeStore(context_.tapeDirectory.toStdString()).clear();
         if (wasOpen) openTapeStore();
     }
-    keypad_->focusKeyCapture();
+    context_.keypad.focusKeyCapture();
 }
 
-void Calculator::copyNumber() {
-    const Labels& l = session_.labels();
+void TapeController::copyNumber() {
+    const Labels& l = context_.session.labels();
     QString text;
-    if (session_.mode() == DisplayMode::Converter) {
+    if (context_.session.mode() == DisplayMode::Converter) {
         text = (qtText(tape::copyText(l.conversionAfter)) + QLatin1Char(' ') +
                 qtText(l.targetUnitName))
                    .trimmed();
@@ -170,46 +177,46 @@ void Calculator::copyNumber() {
         text = qtText(tape::copyText(l.display));
     }
     QGuiApplication::clipboard()->setText(text);
-    keypad_->focusKeyCapture();
+    context_.keypad.focusKeyCapture();
 }
 
-bool Calculator::pasteNumber() {
+bool TapeController::pasteNumber() {
     const tape::PasteResult paste =
         tape::parsePaste(QGuiApplication::clipboard()->text().toStdString());
     if (!paste.error.empty()) {
         showNotice(qtText(kNoticeTitle), qtText(paste.error), 2);
-        keypad_->focusKeyCapture();
+        context_.keypad.focusKeyCapture();
         return false;
     }
-    for (const std::string& key : paste.keys) pressButton(qtText(key));
+    for (const std::string& key : paste.keys) context_.pressButton(qtText(key));
     return true;
 }
 
-void Calculator::copyCapitalAmount() {
-    if (session_.mode() == DisplayMode::Calculator)
-        cenke::copyCapitalAmount(session_.labels().display);
-    keypad_->focusKeyCapture();
+void TapeController::copyCapitalAmount() {
+    if (context_.session.mode() == DisplayMode::Calculator)
+        cenke::copyCapitalAmount(context_.session.labels().display);
+    context_.keypad.focusKeyCapture();
 }
 
-QMenu* Calculator::displayMenu() {
+QMenu* TapeController::displayMenu() {
     if (!displayMenu_) {
         displayMenu_ = std::make_unique<QMenu>();
         displayMenu_->setObjectName(QStringLiteral("显示菜单"));
-        displayMenu_->addAction(QStringLiteral("复制"), this, &Calculator::copyNumber)
+        displayMenu_->addAction(QStringLiteral("复制"), this, &TapeController::copyNumber)
             ->setObjectName(QStringLiteral("复制数字"));
-        displayMenu_->addAction(QStringLiteral("粘贴"), this, &Calculator::pasteNumber)
+        displayMenu_->addAction(QStringLiteral("粘贴"), this, &TapeController::pasteNumber)
             ->setObjectName(QStringLiteral("粘贴数字"));
         displayMenu_
-            ->addAction(QStringLiteral("复制大写金额"), this, &Calculator::copyCapitalAmount)
+            ->addAction(QStringLiteral("复制大写金额"), this, &TapeController::copyCapitalAmount)
             ->setObjectName(QStringLiteral("复制大写金额"));
     }
     // The converter's rows carry units, not amounts.
     displayMenu_->findChild<QAction*>(QStringLiteral("复制大写金额"))
-        ->setVisible(session_.mode() == DisplayMode::Calculator);
+        ->setVisible(context_.session.mode() == DisplayMode::Calculator);
     return displayMenu_.get();
 }
 
-bool Calculator::handleUnboundKey(const QKeyEvent* event) {
+bool TapeController::handleUnboundKey(const QKeyEvent* event) {
     const Qt::KeyboardModifiers held =
         event->modifiers() &
         (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -218,7 +225,7 @@ bool Calculator::handleUnboundKey(const QKeyEvent* event) {
         const shortcuts::ParsedShortcut bound = shortcuts::parseShortcutText(control.shortcut, 0);
         const keyboard::QtKeyPress key = keyboard::qtKeyPressFor(bound.keyCode, bound.modifiers);
         if (event->key() == key.key && held == key.modifiers) {
-            runDeskAction(control.action);
+            context_.runDeskAction(control.action);
             return true;
         }
     }
