@@ -13,8 +13,9 @@ exe=$(realpath "$1")
 
 if [ -z "${PLACE_INNER:-}" ]; then
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
   status=0
+  # A failed run keeps its folder: the screenshot and the program's output are in it.
+  trap '[ "$status" = 0 ] && rm -rf "$work"' EXIT
   for wm in none openbox; do
     mkdir -p "$work/$wm/run" && chmod 700 "$work/$wm/run"
     HOME="$work/$wm" XDG_DATA_HOME="$work/$wm/data" XDG_CONFIG_HOME="$work/$wm/config" \
