@@ -12,10 +12,10 @@
 #include "display/keypad_window.h"
 #include "kit/native_window.h"
 #include "kit/qt_text.h"
-#include "shell/settings_window.h"
 #include "kit/skin.h"
-#include "shell/title_window.h"
 #include "session/user_texts.h"
+#include "shell/settings_window.h"
+#include "shell/title_window.h"
 
 namespace cenke {
 
@@ -114,7 +114,7 @@ void WindowStack::attachSettings(SettingsWindow& settings) {
 }
 
 StackGeometry WindowStack::currentGeometry() const {
-    const Rect settings = settings_ != nullptr ? rectOf(*settings_) : Rect{};
+    const Rect settings = settings_ != nullptr ? settingsPlaced_ : Rect{};
     const bool settingsShown = settings_ != nullptr && settings_->isVisible();
     return {rectOf(keypad_), rectOf(display_), rectOf(title_), settings,
             screenArea(),    settingsShown,    settingsSide_};
@@ -149,6 +149,8 @@ void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings) {
 void WindowStack::placeSettings(const Rect& where, bool withSize) {
     settingsSide_ = sideOf(where, rectOf(keypad_));
     place(*settings_, where, withSize);
+    settingsPlaced_ = {where.left, where.top, withSize ? where.width : settings_->width(),
+                       withSize ? where.height : settings_->height()};
 }
 
 void WindowStack::followKeypad() {

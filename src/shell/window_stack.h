@@ -89,9 +89,11 @@ class WindowStack : public QObject {
     Hooks hooks_;
     Leader leader_ = Leader::None;
     bool layoutInProgress_ = false;
-    int displayOffset_ = 0;
-    Side settingsSide_ = Side::Right;  // of the side panel, as last placed  // the display's left
-                                       // edge right of the keypad's, as last placed
+    int displayOffset_ = 0;  // the display's left edge right of the keypad's, as last placed
+    Side settingsSide_ = Side::Right;  // of the side panel, as last placed
+    // Where the stack last put the side panel: a window manager may report it elsewhere for a
+    // moment while it maps it, and the windows beside it go by this place.
+    Rect settingsPlaced_;
     bool minimisedToTaskbar_ = false;
     QSystemTrayIcon* tray_ = nullptr;
     QMenu* trayMenu_ = nullptr;
