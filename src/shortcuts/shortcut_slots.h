@@ -123,7 +123,11 @@ constexpr bool valueNamesUnique() {
 }
 
 static_assert(slotsNumberedInOrder(), "kShortcutSlots must list slots 1, 2, 3... in order");
+// GCC's sanitizer instrumentation makes the string comparisons no constant expression; the
+// ordinary build checks the tables.
+#if !defined(__SANITIZE_ADDRESS__)
 static_assert(keysAndSlotsAgree(), "kKeys[i].slot and kShortcutSlots[slot].key must agree");
+#endif
 static_assert(helpSlotIsTheOnlyOtherSlot(), "kHelpShortcutSlot must be the one help slot");
 static_assert(valueNamesUnique(), "two shortcut slots share a stored value name");
 
