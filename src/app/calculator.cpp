@@ -95,6 +95,7 @@ bool Calculator::start() {
         return false;
     }
 
+    keypad_->drawPicturesAhead();
     display_ = std::make_unique<DisplayWindow>();
     title_ = std::make_unique<TitleWindow>();
     stack_ = std::make_unique<WindowStack>(
@@ -102,7 +103,6 @@ bool Calculator::start() {
         WindowStack::Hooks{[this] { playIfOn(KeySound::Window); }, [this] { refreshDisplay(); },
                            [this] { exitProgram(); }, environment_.notificationAreaAvailable,
                            environment_.windowManagerAvailable});
-    stack_->createTrayIcon();
     converter_ = std::make_unique<ConverterController>(ConverterController::Context{
         session_, *keypad_, *display_, *stack_, [this] { return settings(); },
         [this](LabelSet changed) { drawLabels(changed); }, [this] { refreshDisplay(); }});
@@ -152,11 +152,13 @@ bool Calculator::start() {
 
 void Calculator::finishStart() {
     // The tray icon before the files: it is the one the user may see.
+    stack_->createTrayIcon();
     stack_->showTrayIcon();
     tape_->openTapeStore();
     writeHelpFile();
     // Qt's own texts are needed only by its dialogs, which come later still.
     installQtTranslations();
+    startFinished_ = true;
     emit started();
 }
 

@@ -56,6 +56,8 @@ class Calculator : public QObject {
     // Runs the start-up. Returns false when another copy is running (after its notice).
     // What the user cannot see yet waits until the three windows have painted.
     bool start();
+    // Whether the part of the start-up that waits for the first paint has run.
+    bool startFinished() const { return startFinished_; }
 
   signals:
     // The three windows are on the screen and the rest of the start-up has run.
@@ -137,6 +139,7 @@ class Calculator : public QObject {
     std::unique_ptr<TapeController> tape_;
     std::unique_ptr<ConverterController> converter_;
     std::unique_ptr<ShortcutController> shortcuts_;
+    bool startFinished_ = false;
     std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };
 

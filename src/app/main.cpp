@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/calculator.h"
+#include "app/font_warm_up.h"
 #include "app/start_failure.h"
 #include "app/termination_signals.h"
 
@@ -86,9 +87,12 @@ int main(int argc, char** argv) {
     }
     ensureHome();
 
+    cenke::FontWarmUp fonts;
     cenke::StartFailureGuard startFailure(argc, argv);
     QApplication app(argc, argv);
     startFailure.applicationStarted();
+    // Before any window can measure text, so that Qt does not read the configuration twice.
+    fonts.finish();
     QApplication::setApplicationName(QStringLiteral("cenke-calc"));
     QApplication::setOrganizationName(QStringLiteral("cenke"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.

@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QPainter>
 
-#include "engine/build_settings.h"
-#include "session/control_tips.h"
-#include "session/desk_controls.h"
 #include "display/display_layout.h"
+#include "engine/build_settings.h"
 #include "engine/key_table.h"
 #include "kit/qt_text.h"
 #include "kit/skin.h"
+#include "session/control_tips.h"
+#include "session/desk_controls.h"
 #include "session/user_texts.h"
 
 namespace cenke {
@@ -133,6 +133,17 @@ void KeypadWindow::showShortcutTips(const std::function<QString(int slot)>& tipF
         if (const int slot = button->property("tag").toInt(); slot > 0)
             button->setToolTip(tipFor(slot));
     }
+}
+
+void KeypadWindow::drawPicturesAhead() {
+    std::vector<skin::PictureOrder> orders;
+    const QList<SkinButton*> buttons = findChildren<SkinButton*>();
+    for (const SkinButton* button : buttons) {
+        if (!button->isLabelButton())
+            orders.push_back(button->pictureOrder(skin::ButtonState::Normal));
+    }
+    pictureDrafts_ = std::make_unique<skin::PictureDrafts>(std::move(orders));
+    for (SkinButton* button : buttons) button->takePicturesFrom(pictureDrafts_.get());
 }
 
 void KeypadWindow::focusKeyCapture() {

@@ -91,10 +91,15 @@ int captionPixelSize(QSize size, const QString& caption, ButtonArt art) {
 
 QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonState state,
                     qreal devicePixelRatio) {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    return QPixmap::fromImage(buttonPicture(size, caption, art, state, devicePixelRatio));
+}
+
+QImage buttonPicture(QSize size, const QString& caption, ButtonArt art, ButtonState state,
+                     qreal devicePixelRatio) {
+    QImage picture(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const KeyColours c = keyColours(art, state);
     const QRect area(QPoint(0, 0), size);
@@ -120,7 +125,8 @@ QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonSta
     p.setFont(captionFont(captionPixelSize(size, caption, art), art != ButtonArt::Banner));
     const QRect textRect = area.translated(0, state == ButtonState::Pressed ? 1 : 0);
     p.drawText(textRect, Qt::AlignCenter, caption);
-    return pixmap;
+    p.end();
+    return picture;
 }
 
 void colourLabel(QWidget* label, const QColor& textColour, const QColor& background) {

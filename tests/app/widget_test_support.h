@@ -21,8 +21,8 @@
 #include "app/shortcut_controller.h"
 #include "app/tape_controller.h"
 #include "display/display_window.h"
-#include "session/key_tokens.h"
 #include "display/keypad_window.h"
+#include "session/key_tokens.h"
 
 namespace cenke::testing {
 
@@ -189,6 +189,8 @@ class CalculatorTest : public QObject {
     void startCalculator() {
         calc_ = std::make_unique<Calculator>(sandbox_->environment());
         QVERIFY(calc_->start());
+        // As the user meets it: with what waits for the windows' first paint done.
+        QTRY_VERIFY(calc_->startFinished());
     }
     void setUpCalculator() {
         sandbox_ = std::make_unique<Sandbox>();
