@@ -95,7 +95,6 @@ bool Calculator::start() {
         return false;
     }
 
-    keypad_->drawPicturesAhead();
     display_ = std::make_unique<DisplayWindow>();
     title_ = std::make_unique<TitleWindow>();
     stack_ = std::make_unique<WindowStack>(
@@ -127,6 +126,9 @@ bool Calculator::start() {
     display_->show();
     keypad_->show();
     stack_->setLayoutInProgress(false);
+    // Only now: before, the drawing would take the second core from the display server while
+    // it creates the windows.
+    keypad_->drawPicturesAhead();
 
     connect(keypad_.get(), &KeypadWindow::keyClicked, this, &Calculator::pressButton);
     connect(keypad_.get(), &KeypadWindow::deskControlClicked, this, &Calculator::runDeskAction);

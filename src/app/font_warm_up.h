@@ -1,25 +1,35 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace cenke {
 
-// Reads the system's font configuration on the second core while the toolkit connects to the
-// display: the first text drawn would otherwise wait for it, and it is most of what drawing
-// the first windows costs. Qt then finds the configuration loaded. Harmless when Qt never draws
-// text: the configuration is only read earlier.
+// Prepares the fonts on the second core while the main thread starts the toolkit and builds the
+// windows: first the system's font configuration, which needs nothing of Qt, then, once the
+// application object exists, Qt's list of installed fonts. The first text drawn would otherwise
+// wait for both, and they are most of what drawing the first windows costs.
 class FontWarmUp final {
   public:
     FontWarmUp();
+    // Joins the thread; call finish() before the application object ends.
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
-    // Waits until the configuration is read; later calls return at once.
+    // The application object exists: the thread may go on to Qt's font list.
+    void applicationReady();
+    // Waits for the thread; later calls return at once.
     void finish();
 
   private:
-    std::thread reader_;
+    void prepare();
+
+    std::mutex mutex_;
+    std::condition_variable stateChanged_;
+    enum class Next { Wait, ListFonts, Stop } next_ = Next::Wait;
+    std::thread worker_;
 };
 
 }  // namespace cenke

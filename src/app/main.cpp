@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScopeGuard>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -91,8 +92,9 @@ int main(int argc, char** argv) {
     cenke::StartFailureGuard startFailure(argc, argv);
     QApplication app(argc, argv);
     startFailure.applicationStarted();
-    // Before any window can measure text, so that Qt does not read the configuration twice.
-    fonts.finish();
+    fonts.applicationReady();
+    // The thread uses Qt: it ends before the application object does.
+    const auto fontsPrepared = qScopeGuard([&fonts] { fonts.finish(); });
     QApplication::setApplicationName(QStringLiteral("cenke-calc"));
     QApplication::setOrganizationName(QStringLiteral("cenke"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.

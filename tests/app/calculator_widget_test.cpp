@@ -15,17 +15,18 @@
 #include <QWindow>
 
 #include "display/display_window.h"
-#include "session/key_tokens.h"
 #include "display/keypad_window.h"
 #include "kit/message_dialog.h"
+#include "kit/picture_drafts.h"
 #include "kit/qt_text.h"
-#include "shell/settings_window.h"
-#include "shortcuts/shortcut_slots.h"
 #include "kit/skin.h"
+#include "session/key_tokens.h"
+#include "shell/settings_window.h"
 #include "shell/sound_player.h"
 #include "shell/title_window.h"
-#include "widget_test_support.h"
 #include "shell/window_stack.h"
+#include "shortcuts/shortcut_slots.h"
+#include "widget_test_support.h"
 
 using namespace cenke;
 using namespace cenke::testing;
@@ -505,6 +506,38 @@ class CalculatorWidgetTest : public CalculatorTest {
                                    .scaled(80, 80, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY(sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) != doubled);
+    }
+
+    // The pictures drawn on the second core at start-up are the ones the main thread would draw.
+    void keyPicturesDrawnAheadAreTheKeysOwnPictures() {
+        int pictureKeys = 0;
+        for (SkinButton* key : keypad()->findChildren<SkinButton*>()) {
+            if (key->isLabelButton()) continue;
+            ++pictureKeys;
+            const skin::PictureOrder o = key->pictureOrder(skin::ButtonState::Normal);
+            const QImage own =
+                skin::buttonPicture(o.size, o.caption, o.art, o.state, o.devicePixelRatio);
+            QCOMPARE(key->image(skin::ButtonState::Normal)
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     own);
+        }
+        QVERIFY(pictureKeys > 30);
+    }
+
+    void pictureDraftsHandEachOrderedPictureOutOnce() {
+        const skin::PictureOrder ordered{QSize(40, 30), QStringLiteral("柒"),
+                                         skin::ButtonArt::Digit, skin::ButtonState::Normal, 1.0};
+        skin::PictureOrder other = ordered;
+        other.caption = QStringLiteral("捌");
+        skin::PictureDrafts drafts({ordered, ordered});
+        QVERIFY(!drafts.take(other).has_value());
+        const std::optional<QImage> first = drafts.take(ordered);
+        QVERIFY(first.has_value());
+        QCOMPARE(*first, skin::buttonPicture(ordered.size, ordered.caption, ordered.art,
+                                             ordered.state, ordered.devicePixelRatio));
+        QVERIFY(drafts.take(ordered).has_value());  // ordered twice
+        QVERIFY(!drafts.take(ordered).has_value());
     }
 
     void everyKeyIsNamedInWordsForAScreenReader() {
