@@ -27,6 +27,7 @@
 #include "keyboard/settings_file.h"
 #include "kit/message_dialog.h"
 #include "kit/native_window.h"
+#include "kit/picture_drafts.h"
 #include "kit/qt_text.h"
 #include "session/help_text.h"
 #include "session/user_texts.h"
@@ -128,7 +129,7 @@ bool Calculator::start() {
     stack_->setLayoutInProgress(false);
     // Only now: before, the drawing would take the second core from the display server while
     // it creates the windows.
-    keypad_->drawPicturesAhead();
+    pictureDrafts_ = skin::drawPicturesAhead({keypad_.get(), display_.get(), title_.get()});
 
     connect(keypad_.get(), &KeypadWindow::keyClicked, this, &Calculator::pressButton);
     connect(keypad_.get(), &KeypadWindow::deskControlClicked, this, &Calculator::runDeskAction);

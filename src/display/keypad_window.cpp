@@ -135,17 +135,6 @@ void KeypadWindow::showShortcutTips(const std::function<QString(int slot)>& tipF
     }
 }
 
-void KeypadWindow::drawPicturesAhead() {
-    std::vector<skin::PictureOrder> orders;
-    const QList<SkinButton*> buttons = findChildren<SkinButton*>();
-    for (const SkinButton* button : buttons) {
-        if (!button->isLabelButton())
-            orders.push_back(button->pictureOrder(skin::ButtonState::Normal));
-    }
-    pictureDrafts_ = std::make_unique<skin::PictureDrafts>(std::move(orders));
-    for (SkinButton* button : buttons) button->takePicturesFrom(pictureDrafts_.get());
-}
-
 void KeypadWindow::focusKeyCapture() {
     kbx_->setFocus(Qt::OtherFocusReason);
 }

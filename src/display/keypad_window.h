@@ -3,10 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "kit/picture_drafts.h"
 #include "kit/skin_button.h"
 #include "kit/skinned_window.h"
 #include "session/desk_controls.h"
@@ -28,8 +26,6 @@ class KeypadWindow : public SkinnedWindow {
     void focusKeyCapture();
     // Tooltips of the controls that a shortcut slot runs (the keys and ?), by slot number.
     void showShortcutTips(const std::function<QString(int slot)>& tipFor);
-    // Starts drawing the keys' pictures on a second core; the first paint takes them.
-    void drawPicturesAhead();
 
   signals:
     void keyClicked(const QString& keyText);     // a calculator key, "AC" and "CE" included
@@ -46,7 +42,6 @@ class KeypadWindow : public SkinnedWindow {
     QPushButton* kbx_;
     QLabel* webLink_;
     QLabel* decorationLine_;
-    std::unique_ptr<skin::PictureDrafts> pictureDrafts_;
 };
 
 }  // namespace cenke

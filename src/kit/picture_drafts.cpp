@@ -1,7 +1,10 @@
 #include "kit/picture_drafts.h"
 
+#include <QCursor>
 #include <QThread>
 #include <algorithm>
+
+#include "kit/skin_button.h"
 
 namespace cenke::skin {
 
@@ -37,6 +40,27 @@ std::optional<QImage> PictureDrafts::take(const PictureOrder& order) {
         return std::move(pictures_[i]);
     }
     return std::nullopt;
+}
+
+std::unique_ptr<PictureDrafts> drawPicturesAhead(std::initializer_list<QWidget*> windows) {
+    std::vector<SkinButton*> buttons;
+    for (QWidget* window : windows) {
+        for (SkinButton* button : window->findChildren<SkinButton*>()) {
+            if (!button->isLabelButton()) buttons.push_back(button);
+        }
+    }
+    std::vector<PictureOrder> orders;
+    orders.reserve(buttons.size() + 1);
+    // A window that opens under the pointer shows the key there in its hover picture.
+    const QPoint pointer = QCursor::pos();
+    for (const SkinButton* button : buttons) {
+        orders.push_back(button->pictureOrder(ButtonState::Normal));
+        if (button->rect().contains(button->mapFromGlobal(pointer)))
+            orders.push_back(button->pictureOrder(ButtonState::Hover));
+    }
+    auto drafts = std::make_unique<PictureDrafts>(std::move(orders));
+    for (SkinButton* button : buttons) button->takePicturesFrom(drafts.get());
+    return drafts;
 }
 
 }  // namespace cenke::skin

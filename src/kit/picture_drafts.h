@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <condition_variable>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "kit/skin.h"
 
 class QThread;
+class QWidget;
 
 namespace cenke::skin {
 
@@ -52,5 +54,10 @@ class PictureDrafts final {
     std::condition_variable pictureDrawn_;
     std::unique_ptr<QThread> painter_;
 };
+
+// Orders the pictures the picture buttons of `windows` show first (the one under the pointer in
+// its hover state as well) and has each button take its
+// own from the drafts, which must outlive the buttons' first paint.
+std::unique_ptr<PictureDrafts> drawPicturesAhead(std::initializer_list<QWidget*> windows);
 
 }  // namespace cenke::skin

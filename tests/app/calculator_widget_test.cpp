@@ -511,7 +511,10 @@ class CalculatorWidgetTest : public CalculatorTest {
     // The pictures drawn on the second core at start-up are the ones the main thread would draw.
     void keyPicturesDrawnAheadAreTheKeysOwnPictures() {
         int pictureKeys = 0;
-        for (SkinButton* key : keypad()->findChildren<SkinButton*>()) {
+        QList<SkinButton*> keys = keypad()->findChildren<SkinButton*>();
+        keys += calc_->title()->findChildren<SkinButton*>();
+        keys += display()->findChildren<SkinButton*>();
+        for (SkinButton* key : keys) {
             if (key->isLabelButton()) continue;
             ++pictureKeys;
             const skin::PictureOrder o = key->pictureOrder(skin::ButtonState::Normal);
@@ -522,7 +525,7 @@ class CalculatorWidgetTest : public CalculatorTest {
                          .convertToFormat(QImage::Format_ARGB32_Premultiplied),
                      own);
         }
-        QVERIFY(pictureKeys > 30);
+        QVERIFY(pictureKeys > 33);
     }
 
     void pictureDraftsHandEachOrderedPictureOutOnce() {
