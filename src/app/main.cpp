@@ -1,9 +1,16 @@
+#include <malloc.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QScopeGuard>
+#include <cmath>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -75,6 +82,24 @@ void ensureHome() {
         ::setenv("HOME", account->pw_dir, 1);
 }
 
+// The window icon at the sizes rendered into the program at build time: raw square images, handed
+// to the window system smallest first.
+QIcon embeddedWindowIcon() {
+    std::map<int, QImage> sizes;
+    const QDir pictures(QStringLiteral(":/icons"));
+    for (const QString& name : pictures.entryList(QDir::Files)) {
+        const QResource picture(pictures.filePath(name));
+        const auto side = static_cast<int>(std::sqrt(static_cast<double>(picture.size()) / 4));
+        if (picture.compressionAlgorithm() != QResource::NoCompression ||
+            qint64{side} * side * 4 != picture.size())
+            continue;
+        sizes.emplace(side, QImage(picture.data(), side, side, QImage::Format_ARGB32_Premultiplied));
+    }
+    QIcon icon;
+    for (const auto& [side, picture] : sizes) icon.addPixmap(QPixmap::fromImage(picture));
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +112,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     ensureHome();
+    // The helper threads allocate little and briefly: one heap for all keeps their freed memory
+    // reusable instead of held in a heap of their own.
+    ::mallopt(M_ARENA_MAX, 1);
 
     cenke::FontWarmUp fonts;
     cenke::StartFailureGuard startFailure(argc, argv);
@@ -105,11 +133,12 @@ int main(int argc, char** argv) {
     cenke::Calculator calculator;
     if (!calculator.start()) return 0;
     const cenke::TerminationSignals terminationSignals([&calculator] { calculator.endSession(); });
-    // Set once the windows are on the screen: loading the SVG support and drawing the icon at
-    // every size cost more than painting the windows. Without Qt's SVG plugin the windows
-    // simply carry no icon.
+    // Set once the windows are on the screen: decoding the icon's pictures and handing them to
+    // the window system is no part of what the user sees first.
     QObject::connect(&calculator, &cenke::Calculator::started, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.cenke.Calculator.svg")));
+        QApplication::setWindowIcon(embeddedWindowIcon());
+        // Give back what the start-up's helpers allocated and freed.
+        ::malloc_trim(0);
     });
     app.exec();
     return 0;

@@ -1,11 +1,9 @@
 #include "shell/sound_player.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <cstdio>
 
 #include "shell/key_sounds.h"
+#include "shell/program_modules.h"
 
 namespace cenke {
 
@@ -13,29 +11,13 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
-QStringList SoundPlayer::moduleCandidates() {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral("libcenke_audio.so");
-    return {
-        programDir.filePath(name),
-        QDir::cleanPath(programDir.filePath(QStringLiteral(CENKE_AUDIO_MODULE_DIR "/") + name))};
-}
-
 AudioOutput* SoundPlayer::output() {
     if (outputChecked_) return output_.get();
     outputChecked_ = true;
     bool moduleFound = false;
-    for (const QString& path : moduleCandidates()) {
-        QLibrary module(path);
-        // The module stays loaded for the rest of the run: its output is in use.
-        module.setLoadHints(QLibrary::PreventUnloadHint);
-        auto open = reinterpret_cast<OpenAudioOutput>(module.resolve(kOpenAudioOutputSymbol));
-        if (open != nullptr) {
-            moduleFound = true;
-            output_.reset(open());
-            break;
-        }
-    }
+    if (auto open = reinterpret_cast<OpenAudioOutput>(resolveModuleSymbol(
+            QStringLiteral("libcenke_audio.so"), kOpenAudioOutputSymbol, &moduleFound)))
+        output_.reset(open());
     // Said once a run; the calculator goes on without its sounds.
     if (!output_) {
         std::fputs(moduleFound ? "cenke-calc: key sounds cannot be played: no sound output\n"

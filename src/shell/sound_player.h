@@ -21,10 +21,6 @@ class SoundPlayer : public QObject {
 
     void play(KeySound sound);
 
-    // Where the audio module is looked for: beside the program (the build tree), then in the
-    // installed layout, relative to the program.
-    static QStringList moduleCandidates();
-
   signals:
     void played(cenke::KeySound sound);  // every request, heard or not
 

@@ -13,8 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -24,6 +22,8 @@
 #include <algorithm>
 
 #include "shell/capital_copy.h"
+#include "shell/print_preview.h"
+#include "shell/program_modules.h"
 #include "kit/message_dialog.h"
 #include "kit/skin.h"
 #include "kit/skin_button.h"
@@ -405,20 +405,25 @@ void TapeWindow::saveAs(bool csv) {
     csv ? saveCsv(path) : saveText(path);
 }
 
-void TapeWindow::print(QPrinter* printer) const {
+void TapeWindow::print(QPagedPaintDevice* device) const {
     QTextDocument document;
     document.setDefaultFont(figureFont(10));
     document.setPlainText(plainText());
-    document.print(printer);
+    document.print(device);
 }
 
 void TapeWindow::printPreview() {
-    QPrintPreviewDialog preview(this);
-    preview.setObjectName(QStringLiteral("打印预览"));
-    preview.setWindowTitle(QStringLiteral("打印纸带"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { print(printer); });
-    preview.exec();
+    const auto showPreview = reinterpret_cast<ShowPrintPreview>(
+        resolveModuleSymbol(QStringLiteral("libcenke_print.so"), kShowPrintPreviewSymbol));
+    if (showPreview == nullptr) {
+        showNotice(QStringLiteral("提示信息！"),
+                   QStringLiteral("无法打印纸带：找不到打印模块 libcenke_print.so。\r\n"
+                                  "可以把纸带保存为文本后再打印。"),
+                   2);
+        return;
+    }
+    showPreview(this, QStringLiteral("打印预览"), QStringLiteral("打印纸带"),
+                [this](QPagedPaintDevice* device) { print(device); });
 }
 
 void TapeWindow::paintEvent(QPaintEvent*) {

@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QPrinter;
+class QPagedPaintDevice;
 class QTimer;
 
 namespace cenke {
@@ -82,7 +82,7 @@ class TapeWindow : public SkinnedWindow {
     // Writes the file in one piece (never half a file); false, with a notice, when it fails.
     bool saveText(const QString& path);
     bool saveCsv(const QString& path);
-    void print(QPrinter* printer) const;
+    void print(QPagedPaintDevice* device) const;
 
   signals:
     void closeClicked();

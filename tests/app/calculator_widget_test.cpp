@@ -21,6 +21,7 @@
 #include "kit/qt_text.h"
 #include "kit/skin.h"
 #include "session/key_tokens.h"
+#include "shell/print_preview.h"
 #include "shell/settings_window.h"
 #include "shell/sound_player.h"
 #include "shell/title_window.h"
@@ -417,6 +418,12 @@ class CalculatorWidgetTest : public CalculatorTest {
         QLibrary module(QStringLiteral(CENKE_BUILT_AUDIO_MODULE));
         QVERIFY2(module.load(), qPrintable(module.errorString()));
         QVERIFY(module.resolve(kOpenAudioOutputSymbol) != nullptr);
+    }
+
+    void thePrintModuleIsBuiltAndLoadable() {
+        QLibrary module(QStringLiteral(CENKE_BUILT_PRINT_MODULE));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        QVERIFY(module.resolve(kShowPrintPreviewSymbol) != nullptr);
     }
 
     void closingFromTheTrayMenuFreesNothingUnderItsHandler() {

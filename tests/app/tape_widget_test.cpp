@@ -313,6 +313,18 @@ class TapeWidgetTest : public CalculatorTest {
         QVERIFY(fileBytes(pdf).startsWith("%PDF"));
     }
 
+    // The test program has no print module beside it, as an installation that lost it.
+    void printingWithoutThePrintModuleSaysSo() {
+        pressKeys("7 + 5 =");
+        openTape();
+        watch_->expectDialogs(true);
+        tape()->menu()->findChild<QAction*>(QStringLiteral("打印纸带"))->trigger();
+        QCOMPARE(watch_->seen.size(), 1);
+        QCOMPARE(watch_->seen[0].objectName, QStringLiteral("NoticeDialog"));
+        QVERIFY2(watch_->seen[0].text.contains(QStringLiteral("libcenke_print.so")),
+                 qPrintable(watch_->seen[0].text));
+    }
+
     void clearAsksThenEmptiesTheWindowAndTheFile() {
         pressKeys("7 + 5 =");
         openTape();

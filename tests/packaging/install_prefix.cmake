@@ -11,6 +11,7 @@ if(GUI)
   list(APPEND expected
     ${BINDIR}/cenke-calc
     ${MODULE_DIR}/libcenke_audio.so
+    ${MODULE_DIR}/libcenke_print.so
     ${MANDIR}/man1/cenke-calc.1
     ${DATADIR}/applications/${APP_ID}.desktop
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml

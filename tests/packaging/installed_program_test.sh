@@ -72,6 +72,9 @@ check_program() {  # program, module it must load
   done
   [[ "$icon" == *"Icon (32 x 32)"* ]] || fail "$exe: the keypad has no icon"
   if grep libcenke_audio "/proc/$calc/maps"; then fail "$exe: the module loaded before a sound"; fi
+  if grep -E "libcenke_print|libQt6PrintSupport" "/proc/$calc/maps"; then
+    fail "$exe: print support loaded before printing"
+  fi
 
   sleep 0.5
   xdotool mousemove $((x + 106)) $((y + 17)) click 1
