@@ -7,6 +7,7 @@
 
 #include "bench_support.h"
 #include "engine/engine.h"
+#include "engine/key_button.h"
 
 namespace {
 
@@ -44,6 +45,29 @@ void BM_PressKeyOfficeStream(benchmark::State& state) {
     pressStream(state, cenke::bench::officeKeys(20000));
 }
 BENCHMARK(BM_PressKeyOfficeStream)->Unit(benchmark::kMillisecond);
+
+// The same keys through the engine's whole key path, as the session runs each key: pressKey
+// and then the symbol, the hint (with the grand total that ＝ adds) and the step record EX
+// undoes. The session's cost is measured against this.
+void BM_KeyButtonOfficeStream(benchmark::State& state) {
+    const std::vector<std::string> keys = cenke::bench::officeKeys(20000);
+    cenke::CalcState s;
+    cenke::IgnoreErrors messages;
+    std::size_t pressed = 0;
+    for (auto _ : state) {
+        // As the session benchmark: each pass starts with AC.
+        benchmark::DoNotOptimize(
+            cenke::runKeyButton(s, "AC", cenke::DisplayMode::Calculator, messages));
+        for (const std::string& key : keys) {
+            benchmark::DoNotOptimize(
+                cenke::runKeyButton(s, key, cenke::DisplayMode::Calculator, messages));
+        }
+        pressed += keys.size() + 1;
+    }
+    state.counters["keys_per_second"] =
+        benchmark::Counter(static_cast<double>(pressed), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KeyButtonOfficeStream)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,8 +56,11 @@ void BM_SessionKeys(benchmark::State& state) {
     cenke::IgnoreMessages messages;
     std::size_t pressed = 0;
     for (auto _ : state) {
+        // Each pass is a calculation of its own, as after AC: the keys kept for correcting a
+        // calculation then stay those of one pass.
+        benchmark::DoNotOptimize(session.press("AC", messages));
         for (const std::string& key : keys) benchmark::DoNotOptimize(session.press(key, messages));
-        pressed += keys.size();
+        pressed += keys.size() + 1;
     }
     state.counters["keys_per_second"] =
         benchmark::Counter(static_cast<double>(pressed), benchmark::Counter::kIsRate);
