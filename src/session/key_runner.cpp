@@ -92,12 +92,13 @@ LabelSet KeyRunner::press(std::string_view key, MessageSink& messages,
 
     if (mayPrint) {
         const tape::KeyEvent event{key, before_, state, errors.texts, r.text, typedNumber};
-        for (tape::TapeLine& line : tape::linesForKey(event, {})) {
-            if (line.keyedNumber > 0) {
+        const std::size_t first = lines.size();
+        tape::appendLinesForKey(event, {}, lines);
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            if (lines[i].keyedNumber > 0) {
                 spans_.push_back({spanStart_, keyCount_ - spanStart_});
-                line.keyedNumber = static_cast<int>(spans_.size());
+                lines[i].keyedNumber = static_cast<int>(spans_.size());
             }
-            lines.push_back(std::move(line));
         }
     }
     followTyping(info->family, key, typedNumber);

@@ -106,7 +106,7 @@ void Session::endCalculation() {
     current_ = 0;
 }
 
-void Session::printLines(Calculation& calculation, std::vector<tape::TapeLine> lines) {
+void Session::printLines(Calculation& calculation, std::vector<tape::TapeLine>& lines) {
     if (lines.empty()) return;
     for (tape::TapeLine& line : lines) line.calculation = calculation.id;
     tape::TapeLine& first = lines.front();
@@ -127,18 +127,19 @@ void Session::printLines(Calculation& calculation, std::vector<tape::TapeLine> l
             tape::printLine({}, headingTime(clock_ ? clock_() : std::string()), tape::kRunMarker);
         lines.insert(lines.begin(), std::move(header));
     }
-    tape_.print(std::move(lines));
+    tape_.printFrom(lines);
 }
 
 LabelSet Session::press(std::string_view key, MessageSink& messages) {
     const KeyInfo* info = findKey(key);
     if (info == nullptr) return 0;  // not a calculator key
     Calculation& calculation = currentCalculation();
-    std::vector<tape::TapeLine> lines;
+    // Filled and emptied by every key: its room is kept from one key to the next.
+    std::vector<tape::TapeLine>& lines = keyLines_;
     const LabelSet changed = runner_.press(key, messages, lines);
     calculation.keys.emplace_back(key);
     for (const tape::TapeLine& line : lines) calculation.lastRun->add(line);
-    printLines(calculation, std::move(lines));
+    printLines(calculation, lines);
     if (info->family == KeyFamily::AllClear) endCalculation();
     return changed;
 }
@@ -208,7 +209,7 @@ Session::Correction Session::correct(const tape::TapeLine& line, std::string_vie
         out.changed = changedLabels(runner_.labels, again.runner.labels);
         runner_ = std::move(again.runner);
     }
-    printLines(calculation, std::move(again.block));
+    printLines(calculation, again.block);
     out.applied = true;
     return out;
 }

@@ -8,16 +8,16 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "conversion/unit_converter.h"
 #include "engine/calc_state.h"
-#include "session/correction.h"
 #include "engine/key_button.h"
+#include "session/correction.h"
 #include "session/key_runner.h"
 #include "session/messages.h"
 #include "settings/settings_store.h"
 #include "shortcuts/shortcut_slots.h"
 #include "shortcuts/shortcut_table.h"
 #include "tape/tape_model.h"
-#include "conversion/unit_converter.h"
 
 namespace cenke {
 
@@ -113,7 +113,8 @@ class Session {
   private:
     Calculation& currentCalculation();
     void endCalculation();
-    void printLines(Calculation& calculation, std::vector<tape::TapeLine> lines);
+    // Prints `lines` (leaving the vector empty) as lines of `calculation`.
+    void printLines(Calculation& calculation, std::vector<tape::TapeLine>& lines);
 
     KeyRunner runner_;
     tape::TapeModel::Clock clock_;
@@ -125,6 +126,7 @@ class Session {
     std::uint64_t nextId_;
     bool runHeadings_ = true;
     bool headerDue_ = true;  // the next line is the first of a run or of a cleared tape
+    std::vector<tape::TapeLine> keyLines_;  // the lines of the key being pressed
     bool soundOn_ = false;
     shortcuts::ShortcutTable shortcuts_;
 };

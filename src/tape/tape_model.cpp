@@ -54,7 +54,8 @@ std::string fractionMarker(const CalcState& s) {
 
 class Printer {
   public:
-    Printer(const KeyEvent& event, std::string_view time) : event_(event), time_(time) {}
+    Printer(const KeyEvent& event, std::string_view time, std::vector<TapeLine>& out)
+        : event_(event), time_(time), lines_(out) {}
 
     // A number that enters the calculation.
     void operand(std::string_view value, std::string_view marker) {
@@ -82,10 +83,8 @@ class Printer {
     }
     void blank() { add({}, {}, {}, {}); }
 
-    std::vector<TapeLine> take() {
-        messages();
-        return std::move(lines_);
-    }
+    // The key's error messages, if it had any and printed them nowhere else.
+    void finish() { messages(); }
 
   private:
     void add(std::string_view value, std::string_view result, std::string_view marker,
@@ -115,7 +114,7 @@ class Printer {
     std::string_view time_;
     bool messagesPrinted_ = false;
     bool sourceMarked_ = false;
-    std::vector<TapeLine> lines_;
+    std::vector<TapeLine>& lines_;
 };
 
 void operatorLines(const KeyEvent& e, Printer& p) {
@@ -291,9 +290,18 @@ void printKey(const KeyEvent& e, Printer& p) {
 }  // namespace
 
 std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time) {
-    Printer printer(event, time);
+    std::vector<TapeLine> lines;
+    appendLinesForKey(event, time, lines);
+    return lines;
+}
+
+std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time,
+                              std::vector<TapeLine>& lines) {
+    const std::size_t before = lines.size();
+    Printer printer(event, time, lines);
     printKey(event, printer);
-    return printer.take();
+    printer.finish();
+    return lines.size() - before;
 }
 
 bool mayPrintLines(std::string_view key) {
@@ -351,14 +359,22 @@ std::size_t TapeModel::feed(const KeyEvent& event) {
 }
 
 std::size_t TapeModel::print(std::vector<TapeLine> printed) {
+    return printFrom(printed);
+}
+
+std::size_t TapeModel::printFrom(std::vector<TapeLine>& printed) {
+    const std::size_t count = printed.size();
+    if (count == 0) return 0;
     // Most keys print nothing: ask the clock only when a line is printed.
-    const std::string time = printed.empty() || !clock_ ? std::string() : clock_();
-    for (TapeLine& line : printed) {
-        line.time = time;
+    std::string time = clock_ ? clock_() : std::string();
+    for (std::size_t i = 0; i < count; ++i) {
+        TapeLine& line = printed[i];
+        line.time = i + 1 == count ? std::move(time) : time;
         if (listener_) listener_(line);
         keep(std::move(line));
     }
-    return printed.size();
+    printed.clear();
+    return count;
 }
 
 void TapeModel::restore(std::vector<TapeLine> lines) {
@@ -369,7 +385,7 @@ void TapeModel::restore(std::vector<TapeLine> lines) {
     lines_ = std::move(merged);
 }
 
-void TapeModel::keep(TapeLine line) {
+void TapeModel::keep(TapeLine&& line) {
     lines_.push_back(std::move(line));
     if (lines_.size() > capacity_) lines_.pop_front();
 }

@@ -35,6 +35,9 @@ struct KeyEvent {
 
 // The lines one key prints, oldest first, each stamped with `time`. Most keys print nothing.
 std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time);
+// The same lines added to the end of `lines`, whose room is used again; returns how many.
+std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time,
+                              std::vector<TapeLine>& lines);
 
 // Whether the key can print a line at all: the digits and the point never do, so their
 // presses need no state to compare with.
@@ -60,6 +63,9 @@ class TapeModel {
     // Prints lines made elsewhere (linesForKey's, annotated; a correction block), stamping
     // each with the time; returns how many.
     std::size_t print(std::vector<TapeLine> lines);
+    // The same for lines the caller fills again for its next key: they are moved out and
+    // `lines` is left empty, its room kept.
+    std::size_t printFrom(std::vector<TapeLine>& lines);
 
     // Lines loaded from a store at start, placed before any line printed since.
     void restore(std::vector<TapeLine> lines);
@@ -71,7 +77,7 @@ class TapeModel {
     std::vector<TapeLine> snapshot() const { return {lines_.begin(), lines_.end()}; }
 
   private:
-    void keep(TapeLine line);
+    void keep(TapeLine&& line);
 
     Clock clock_;
     std::size_t capacity_;
