@@ -27,7 +27,6 @@
 #include "keyboard/settings_file.h"
 #include "kit/message_dialog.h"
 #include "kit/native_window.h"
-#include "kit/picture_drafts.h"
 #include "kit/qt_text.h"
 #include "session/help_text.h"
 #include "session/user_texts.h"
@@ -127,9 +126,6 @@ bool Calculator::start() {
     display_->show();
     keypad_->show();
     stack_->setLayoutInProgress(false);
-    // Only now: before, the drawing would take the second core from the display server while
-    // it creates the windows.
-    pictureDrafts_ = skin::drawPicturesAhead({keypad_.get(), display_.get(), title_.get()});
 
     connect(keypad_.get(), &KeypadWindow::keyClicked, this, &Calculator::pressButton);
     connect(keypad_.get(), &KeypadWindow::deskControlClicked, this, &Calculator::runDeskAction);

@@ -26,9 +26,6 @@ class SoundPlayer;
 class TapeController;
 class ConverterController;
 class ShortcutController;
-namespace skin {
-class PictureDrafts;
-}
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
 // runs the start-up in its fixed order and every key through the key-button handler.
@@ -133,8 +130,6 @@ class Calculator : public QObject {
     std::unique_ptr<QLockFile> instanceLock_;
     std::unique_ptr<MessageSink> messages_;
     std::unique_ptr<SoundPlayer> sounds_;
-    // Before the windows: their buttons take pictures from it until they are gone.
-    std::unique_ptr<skin::PictureDrafts> pictureDrafts_;
     std::unique_ptr<KeypadWindow> keypad_;
     std::unique_ptr<DisplayWindow> display_;
     std::unique_ptr<TitleWindow> title_;

@@ -8,15 +8,13 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
-#include <QScopeGuard>
 #include <cmath>
-#include <map>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string_view>
 
 #include "app/calculator.h"
-#include "app/font_warm_up.h"
 #include "app/start_failure.h"
 #include "app/termination_signals.h"
 
@@ -93,7 +91,8 @@ QIcon embeddedWindowIcon() {
         if (picture.compressionAlgorithm() != QResource::NoCompression ||
             qint64{side} * side * 4 != picture.size())
             continue;
-        sizes.emplace(side, QImage(picture.data(), side, side, QImage::Format_ARGB32_Premultiplied));
+        sizes.emplace(side,
+                      QImage(picture.data(), side, side, QImage::Format_ARGB32_Premultiplied));
     }
     QIcon icon;
     for (const auto& [side, picture] : sizes) icon.addPixmap(QPixmap::fromImage(picture));
@@ -112,17 +111,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     ensureHome();
-    // The helper threads allocate little and briefly: one heap for all keeps their freed memory
-    // reusable instead of held in a heap of their own.
+    // The toolkit's and the tape's helper threads allocate little: one heap for all keeps what
+    // they free reusable instead of held in heaps of their own.
     ::mallopt(M_ARENA_MAX, 1);
 
-    cenke::FontWarmUp fonts;
     cenke::StartFailureGuard startFailure(argc, argv);
     QApplication app(argc, argv);
     startFailure.applicationStarted();
-    fonts.applicationReady();
-    // The thread uses Qt: it ends before the application object does.
-    const auto fontsPrepared = qScopeGuard([&fonts] { fonts.finish(); });
     QApplication::setApplicationName(QStringLiteral("cenke-calc"));
     QApplication::setOrganizationName(QStringLiteral("cenke"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.

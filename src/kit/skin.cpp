@@ -91,15 +91,10 @@ int captionPixelSize(QSize size, const QString& caption, ButtonArt art) {
 
 QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonState state,
                     qreal devicePixelRatio) {
-    return QPixmap::fromImage(buttonPicture(size, caption, art, state, devicePixelRatio));
-}
-
-QImage buttonPicture(QSize size, const QString& caption, ButtonArt art, ButtonState state,
-                     qreal devicePixelRatio) {
-    QImage picture(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const KeyColours c = keyColours(art, state);
     const QRect area(QPoint(0, 0), size);
@@ -125,8 +120,7 @@ QImage buttonPicture(QSize size, const QString& caption, ButtonArt art, ButtonSt
     p.setFont(captionFont(captionPixelSize(size, caption, art), art != ButtonArt::Banner));
     const QRect textRect = area.translated(0, state == ButtonState::Pressed ? 1 : 0);
     p.drawText(textRect, Qt::AlignCenter, caption);
-    p.end();
-    return picture;
+    return pixmap;
 }
 
 void colourLabel(QWidget* label, const QColor& textColour, const QColor& background) {

@@ -44,9 +44,6 @@ QFont lcdFont(int pixelSize);
 // the given device pixel ratio so that it stays crisp on a scaled screen.
 QPixmap buttonImage(QSize size, const QString& caption, ButtonArt art, ButtonState state,
                     qreal devicePixelRatio = 1.0);
-// The same picture as an image, which, unlike a pixmap, may be drawn on any thread.
-QImage buttonPicture(QSize size, const QString& caption, ButtonArt art, ButtonState state,
-                     qreal devicePixelRatio = 1.0);
 
 // Text and background colours of a label, set through its palette (style sheets cost start-up
 // time); an invalid background leaves the label transparent.

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "kit/picture_drafts.h"
 #include "kit/skin_accessible.h"
 
 namespace cenke {
@@ -24,16 +23,9 @@ const QPixmap& SkinButton::image(skin::ButtonState state) const {
             images_ = {};
             drawnCaption_ = text();
         }
-        std::optional<QImage> drawnAhead;
-        if (drafts_ != nullptr) drawnAhead = drafts_->take(pictureOrder(state));
-        image = drawnAhead ? QPixmap::fromImage(std::move(*drawnAhead))
-                           : skin::buttonImage(size(), text(), art_, state, ratio);
+        image = skin::buttonImage(size(), text(), art_, state, ratio);
     }
     return image;
-}
-
-skin::PictureOrder SkinButton::pictureOrder(skin::ButtonState state) const {
-    return {size(), text(), art_, state, devicePixelRatioF()};
 }
 
 SkinButton::SkinButton(QWidget* parent, const QString& objectName, const QRect& geometry,

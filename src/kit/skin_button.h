@@ -6,11 +6,6 @@
 
 #include "kit/skin.h"
 
-namespace cenke::skin {
-class PictureDrafts;
-struct PictureOrder;
-}  // namespace cenke::skin
-
 namespace cenke {
 
 // A skinned button: a picture button with its three state images (normal, hover, pressed), or
@@ -33,10 +28,6 @@ class SkinButton : public QAbstractButton {
     // The picture of a state at the button's device pixel ratio, drawn when first needed: most
     // hover and pressed pictures never are.
     const QPixmap& image(skin::ButtonState state) const;
-    // What image(state) would draw now.
-    skin::PictureOrder pictureOrder(skin::ButtonState state) const;
-    // Pictures drawn ahead are taken from `drafts` (which outlives the button's painting).
-    void takePicturesFrom(skin::PictureDrafts* drafts) { drafts_ = drafts; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +40,6 @@ class SkinButton : public QAbstractButton {
     skin::ButtonArt art_ = skin::ButtonArt::Function;
     mutable std::array<QPixmap, 3> images_;
     mutable QString drawnCaption_;
-    skin::PictureDrafts* drafts_ = nullptr;
 };
 
 }  // namespace cenke

@@ -17,7 +17,6 @@
 #include "display/display_window.h"
 #include "display/keypad_window.h"
 #include "kit/message_dialog.h"
-#include "kit/picture_drafts.h"
 #include "kit/qt_text.h"
 #include "kit/skin.h"
 #include "session/key_tokens.h"
@@ -513,41 +512,6 @@ class CalculatorWidgetTest : public CalculatorTest {
                                    .scaled(80, 80, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY(sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) != doubled);
-    }
-
-    // The pictures drawn on the second core at start-up are the ones the main thread would draw.
-    void keyPicturesDrawnAheadAreTheKeysOwnPictures() {
-        int pictureKeys = 0;
-        QList<SkinButton*> keys = keypad()->findChildren<SkinButton*>();
-        keys += calc_->title()->findChildren<SkinButton*>();
-        keys += display()->findChildren<SkinButton*>();
-        for (SkinButton* key : keys) {
-            if (key->isLabelButton()) continue;
-            ++pictureKeys;
-            const skin::PictureOrder o = key->pictureOrder(skin::ButtonState::Normal);
-            const QImage own =
-                skin::buttonPicture(o.size, o.caption, o.art, o.state, o.devicePixelRatio);
-            QCOMPARE(key->image(skin::ButtonState::Normal)
-                         .toImage()
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                     own);
-        }
-        QVERIFY(pictureKeys > 33);
-    }
-
-    void pictureDraftsHandEachOrderedPictureOutOnce() {
-        const skin::PictureOrder ordered{QSize(40, 30), QStringLiteral("柒"),
-                                         skin::ButtonArt::Digit, skin::ButtonState::Normal, 1.0};
-        skin::PictureOrder other = ordered;
-        other.caption = QStringLiteral("捌");
-        skin::PictureDrafts drafts({ordered, ordered});
-        QVERIFY(!drafts.take(other).has_value());
-        const std::optional<QImage> first = drafts.take(ordered);
-        QVERIFY(first.has_value());
-        QCOMPARE(*first, skin::buttonPicture(ordered.size, ordered.caption, ordered.art,
-                                             ordered.state, ordered.devicePixelRatio));
-        QVERIFY(drafts.take(ordered).has_value());  // ordered twice
-        QVERIFY(!drafts.take(ordered).has_value());
     }
 
     void everyKeyIsNamedInWordsForAScreenReader() {
