@@ -128,11 +128,11 @@ int main(int argc, char** argv) {
     cenke::Calculator calculator;
     if (!calculator.start()) return 0;
     const cenke::TerminationSignals terminationSignals([&calculator] { calculator.endSession(); });
-    // Set once the windows are on the screen: decoding the icon's pictures and handing them to
-    // the window system is no part of what the user sees first.
+    // Set once the windows are on the screen: handing the icon's pictures to the window system
+    // is no part of what the user sees first.
     QObject::connect(&calculator, &cenke::Calculator::started, [] {
         QApplication::setWindowIcon(embeddedWindowIcon());
-        // Give back what the start-up's helpers allocated and freed.
+        // Give back to the system what the start-up allocated and freed again.
         ::malloc_trim(0);
     });
     app.exec();
