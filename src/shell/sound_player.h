@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "shell/audio_output.h"
 #include "engine/key_table.h"
+#include "shell/audio_output.h"
 
 namespace cenke {
 

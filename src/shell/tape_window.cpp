@@ -21,14 +21,14 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "shell/capital_copy.h"
-#include "shell/print_preview.h"
-#include "shell/program_modules.h"
 #include "kit/message_dialog.h"
 #include "kit/skin.h"
 #include "kit/skin_button.h"
-#include "tape/tape_export.h"
+#include "shell/capital_copy.h"
+#include "shell/print_preview.h"
+#include "shell/program_modules.h"
 #include "shell/window_stack.h"
+#include "tape/tape_export.h"
 
 namespace cenke {
 

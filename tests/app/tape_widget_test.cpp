@@ -9,18 +9,18 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "shell/conversion_page.h"
 #include "display/display_window.h"
-#include "session/key_tokens.h"
 #include "display/keypad_window.h"
+#include "session/key_tokens.h"
+#include "shell/conversion_page.h"
 #include "shell/settings_window.h"
+#include "shell/tape_window.h"
+#include "shell/title_window.h"
+#include "shell/window_stack.h"
 #include "tape/tape_export.h"
 #include "tape/tape_store.h"
-#include "shell/tape_window.h"
 #include "tape/tape_writer.h"
-#include "shell/title_window.h"
 #include "widget_test_support.h"
-#include "shell/window_stack.h"
 
 using namespace cenke;
 using namespace cenke::testing;
@@ -277,7 +277,7 @@ class TapeWidgetTest : public CalculatorTest {
     void tapeMenuCopiesTheCapitalAmountOfAResultLine() {
         pressKeys("1409 . 5 + 0 =");
         openTape();
-        QCOMPARE(shownLines().size(), 3);  // 1409.5 ＋, 0 ＝, 1409.5 ✱
+        QCOMPARE(shownLines().size(), 3);                // 1409.5 ＋, 0 ＝, 1409.5 ✱
         QVERIFY(!capitalActionForLine(0)->isVisible());  // the run's heading
         QAction* capital = capitalActionForLine(1);
         QVERIFY(!capital->isVisible());                   // a number taken by ＋: no result
@@ -449,7 +449,8 @@ class TapeWidgetTest : public CalculatorTest {
         QCOMPARE(watch_->seen.size(), 3);
         // The converter's rows are no amounts: the entry is not offered.
         calc_->converter()->enterConversionMode();
-        QVERIFY(!calc_->tape()->displayMenu()
+        QVERIFY(!calc_->tape()
+                     ->displayMenu()
                      ->findChild<QAction*>(QStringLiteral("复制大写金额"))
                      ->isVisible());
     }
