@@ -3,14 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QStringList>
 
 namespace cenke {
+
+namespace {
 
 QStringList moduleCandidates(const QString& fileName) {
     const QDir programDir(QCoreApplication::applicationDirPath());
     return {programDir.filePath(fileName),
             QDir::cleanPath(programDir.filePath(QStringLiteral(CENKE_MODULE_DIR "/") + fileName))};
 }
+
+}  // namespace
 
 QFunctionPointer resolveModuleSymbol(const QString& fileName, const char* symbol, bool* found) {
     if (found != nullptr) *found = false;
