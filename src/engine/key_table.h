@@ -126,8 +126,12 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
 
 // The row of kKeys whose text is `key`, or nullptr.
 constexpr const KeyInfo* findKey(std::string_view key) {
+    if (key.empty()) return nullptr;
     for (const KeyInfo& info : kKeys) {
-        if (info.text == key) return &info;
+        // Every key pass looks keys up several times: the length and the last byte tell
+        // most rows apart before the texts are compared.
+        if (info.text.size() == key.size() && info.text.back() == key.back() && info.text == key)
+            return &info;
     }
     return nullptr;
 }

@@ -21,11 +21,11 @@ struct Run {
     std::vector<tape::TapeLine> lines;
 };
 
-Run runKeys(const KeyRunner& start, const std::vector<std::string>& keys) {
+Run runKeys(const KeyRunner& start, const KeySequence& keys) {
     Run run{start, {}};
     run.runner.beginCalculation();
     QuietMessages quiet;  // a refused division shows as its "E" line in the block
-    for (const std::string& key : keys) run.runner.press(key, quiet, run.lines);
+    for (const KeyInfo* key : keys) run.runner.press(key->text, quiet, run.lines);
     return run;
 }
 
@@ -98,11 +98,17 @@ std::vector<std::string> splitKeys(std::string_view text) {
     return keys;
 }
 
-std::string joinKeys(const std::vector<std::string>& keys, std::size_t from) {
+void appendKeys(KeySequence& keys, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        if (const KeyInfo* key = findKey(text)) keys.push_back(key);
+    }
+}
+
+std::string joinKeys(const KeySequence& keys, std::size_t from) {
     std::string text;
     for (std::size_t i = from; i < keys.size(); ++i) {
         if (i > from) text += ' ';
-        text += keys[i];
+        text += keys[i]->text;
     }
     return text;
 }
@@ -129,9 +135,11 @@ Recalculation recalculate(const Calculation& calculation, const KeyRunner& start
         return out;
     }
     const KeyedSpan span = old.spans[k - 1];
+    KeySequence typed;
+    appendKeys(typed, numberKeys);
     const auto first = calculation.keys.begin() + static_cast<std::ptrdiff_t>(span.first);
     out.keys.assign(calculation.keys.begin(), first);
-    out.keys.insert(out.keys.end(), numberKeys.begin(), numberKeys.end());
+    out.keys.insert(out.keys.end(), typed.begin(), typed.end());
     out.keys.insert(out.keys.end(), first + static_cast<std::ptrdiff_t>(span.count),
                     calculation.keys.end());
 
@@ -141,8 +149,7 @@ Recalculation recalculate(const Calculation& calculation, const KeyRunner& start
     header.key = std::string(tape::kCorrectionMarker);
     header.marker = std::string(tape::kCorrectionMarker);
     header.result = old.keyedValues[k - 1];
-    header.value =
-        k <= out.run.keyedValues.size() ? out.run.keyedValues[k - 1] : joinKeys(numberKeys);
+    header.value = k <= out.run.keyedValues.size() ? out.run.keyedValues[k - 1] : joinKeys(typed);
     header.printed =
         std::string(tape::kCorrectionMarker) + " " + header.result + " → " + header.value;
     header.calculation = calculation.id;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/key_table.h"
 #include "session/key_runner.h"
 #include "tape/tape_line.h"
 
@@ -44,19 +45,26 @@ struct PrintedRun {
     void add(const tape::TapeLine& line);
 };
 
+// A calculation's keys, as rows of the key table: a key costs a pointer, not a text.
+using KeySequence = std::vector<const KeyInfo*>;
+
 // One calculation: from the start of a run, or from an AC, to the next AC.
 struct Calculation {
     std::uint64_t id = 0;
     std::optional<CalculationStart> start;  // empty: its first line is not on the tape held
-    std::vector<std::string> keys;          // as last corrected
+    KeySequence keys;                       // as last corrected
     std::size_t keysPrinted = 0;            // keys already written on a line of the tape
     bool startPrinted = false;
     std::optional<PrintedRun> lastRun;  // empty for a calculation read from the file
 };
 
-// The keys split from a record's keys field, and joined back from the `from`-th.
+// The words of a record's field, split at spaces.
 std::vector<std::string> splitKeys(std::string_view text);
-std::string joinKeys(const std::vector<std::string>& keys, std::size_t from = 0);
+// The calculator keys named by `texts` (a record's keys field split, or a paste's keys) added
+// to `keys`; a text that names no key is left out, as pressing it would do nothing.
+void appendKeys(KeySequence& keys, const std::vector<std::string>& texts);
+// The keys' texts from the `from`-th on, separated by spaces, as a record's keys field.
+std::string joinKeys(const KeySequence& keys, std::size_t from = 0);
 
 // Why `line` cannot be corrected by its look alone (a result, a recalled number, a record
 // written before the keys were kept), or the empty text when it may be.
@@ -67,7 +75,7 @@ inline constexpr std::string_view kUnknownCalculationNotice =
 
 // A calculation worked again with its `keyedNumber`-th keyed number typed by `numberKeys`.
 struct Recalculation {
-    std::vector<std::string> keys;      // the corrected keys
+    KeySequence keys;                   // the corrected keys
     KeyRunner runner;                   // where they lead
     PrintedRun run;                     // what they printed
     std::vector<tape::TapeLine> block;  // the header line, then the calculation's lines

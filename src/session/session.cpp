@@ -85,25 +85,24 @@ std::optional<KeySound> Session::soundFor(std::string_view key) const {
 }
 
 Calculation& Session::currentCalculation() {
-    if (current_ == 0) {
+    if (current_ == nullptr) {
         while (calculations_.count(nextId_) != 0) ++nextId_;
-        current_ = nextId_++;
+        const std::uint64_t id = nextId_++;
         runner_.beginCalculation();
         currentStart_ = runner_;
-        Calculation& c = calculations_[current_];
-        c.id = current_;
-        c.start = startOf(runner_.state, runner_.mode);
-        c.lastRun.emplace();
+        // The map keeps its elements in place as it grows: the pointer stays good until the
+        // calculation is erased, which clearing the tape never does to this one.
+        current_ = &calculations_[id];
+        current_->id = id;
+        current_->start = startOf(runner_.state, runner_.mode);
+        current_->lastRun.emplace();
     }
-    return calculations_[current_];
+    return *current_;
 }
 
 void Session::endCalculation() {
-    if (current_ != 0) {
-        Calculation& c = calculations_[current_];
-        if (c.lastRun) c.lastRun->spans = runner_.keyedSpans();
-    }
-    current_ = 0;
+    if (current_ != nullptr && current_->lastRun) current_->lastRun->spans = runner_.keyedSpans();
+    current_ = nullptr;
 }
 
 void Session::printLines(Calculation& calculation, std::vector<tape::TapeLine>& lines) {
@@ -137,7 +136,7 @@ LabelSet Session::press(std::string_view key, MessageSink& messages) {
     // Filled and emptied by every key: its room is kept from one key to the next.
     std::vector<tape::TapeLine>& lines = keyLines_;
     const LabelSet changed = runner_.press(key, messages, lines);
-    calculation.keys.emplace_back(key);
+    calculation.keys.push_back(info);
     for (const tape::TapeLine& line : lines) calculation.lastRun->add(line);
     printLines(calculation, lines);
     if (info->family == KeyFamily::AllClear) endCalculation();
@@ -146,14 +145,14 @@ LabelSet Session::press(std::string_view key, MessageSink& messages) {
 
 void Session::restoreTape(std::vector<tape::TapeLine> lines) {
     for (const tape::TapeLine& line : lines) {
-        if (line.calculation == 0 || line.calculation == current_) continue;
+        if (line.calculation == 0 || line.calculation == calculationInProgress()) continue;
         Calculation& c = calculations_[line.calculation];
         c.id = line.calculation;
         if (!line.start.empty()) {
             c.start = decodeStart(line.start);
             c.keys.clear();
         }
-        for (std::string& key : splitKeys(line.keys)) c.keys.push_back(std::move(key));
+        appendKeys(c.keys, splitKeys(line.keys));
         c.keysPrinted = c.keys.size();
         c.startPrinted = true;
     }
@@ -164,7 +163,7 @@ void Session::clearTape() {
     tape_.clear();
     headerDue_ = runHeadings_;
     for (auto it = calculations_.begin(); it != calculations_.end();) {
-        if (it->first == current_) {
+        if (&it->second == current_) {
             it->second.keysPrinted = 0;
             it->second.startPrinted = false;
             ++it;
@@ -192,7 +191,7 @@ Session::Correction Session::correct(const tape::TapeLine& line, std::string_vie
         return out;
     }
     Calculation& calculation = calculations_.at(line.calculation);
-    const bool inProgress = calculation.id == current_;
+    const bool inProgress = &calculation == current_;
     if (inProgress) calculation.lastRun->spans = runner_.keyedSpans();
     Recalculation again =
         recalculate(calculation, inProgress ? currentStart_ : runnerAt(*calculation.start),

@@ -89,7 +89,7 @@ class Session {
     }
 
     // The id of the calculation in progress (TapeLine::calculation), 0 before its first key.
-    std::uint64_t calculationInProgress() const { return current_; }
+    std::uint64_t calculationInProgress() const { return current_ ? current_->id : 0; }
     // Why the number on `line` cannot be corrected, or the empty text when it can.
     std::string correctionRefusal(const tape::TapeLine& line) const;
     struct Correction {
@@ -121,8 +121,8 @@ class Session {
     tape::TapeModel tape_;
     // Every calculation whose lines the tape holds, by id; ids are unique across runs.
     std::unordered_map<std::uint64_t, Calculation> calculations_;
-    std::uint64_t current_ = 0;  // the calculation in progress; 0: the next key begins one
-    KeyRunner currentStart_;     // where it started, exactly
+    Calculation* current_ = nullptr;  // the calculation in progress; none: the next key begins one
+    KeyRunner currentStart_;          // where it started, exactly
     std::uint64_t nextId_;
     bool runHeadings_ = true;
     bool headerDue_ = true;  // the next line is the first of a run or of a cleared tape
