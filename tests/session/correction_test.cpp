@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tape/clipboard_number.h"
 #include "session/correction.h"
 #include "session/key_tokens.h"
 #include "session/session.h"
+#include "tape/clipboard_number.h"
 
 namespace cenke {
 namespace {
@@ -284,6 +284,33 @@ TEST(Correction, LinesFromTheFileCanBeCorrectedWhenTheyHoldTheKeys) {
     const Session::Correction refusedOrphan = next.correct(orphan, "5");
     EXPECT_FALSE(refusedOrphan.applied);
     EXPECT_EQ(refusedOrphan.notice, kUnknownCalculationNotice);
+}
+
+// A word in a record's keys that names no key (written by another version, say) is passed
+// over as pressing it would be, so the numbers after it are still found among the keys.
+TEST(Correction, AnUnknownWordInTheRecordedKeysIsPassedOver) {
+    Keyed earlier(tokensOf("7 × 6 ＝"));
+    std::vector<tape::TapeLine> file = earlier.session.tape().snapshot();
+    tape::TapeLine* first = nullptr;
+    for (tape::TapeLine& line : file) {
+        if (!line.keys.empty()) {
+            first = &line;
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->keys, "7 ×");
+    first->keys = "7 未知 ×";
+
+    Session next([] { return std::string(kTime); });
+    next.restoreTape(file);
+    const Session::Correction done = next.correct(earlier.keyedLines()[1], "5");
+    ASSERT_TRUE(done.applied) << done.notice;
+    std::string header;
+    const std::vector<std::string> block = lastBlock(next, &header);
+    EXPECT_EQ(header, "更正 6 → 5");
+    ASSERT_FALSE(block.empty());
+    EXPECT_EQ(block.back(), "                  35 ✱");
 }
 
 TEST(Correction, StartsRoundTripThroughTheRecordText) {
