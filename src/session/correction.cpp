@@ -25,7 +25,7 @@ Run runKeys(const KeyRunner& start, const KeySequence& keys) {
     Run run{start, {}};
     run.runner.beginCalculation();
     QuietMessages quiet;  // a refused division shows as its "E" line in the block
-    for (const KeyInfo* key : keys) run.runner.press(key->text, quiet, run.lines);
+    for (const KeyInfo* key : keys) run.runner.press(*key, quiet, run.lines);
     return run;
 }
 

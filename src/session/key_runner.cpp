@@ -83,9 +83,15 @@ LabelSet KeyRunner::press(std::string_view key, MessageSink& messages,
                           std::vector<tape::TapeLine>& lines) {
     const KeyInfo* info = findKey(key);
     if (info == nullptr) return 0;  // not a calculator key
-    const bool typedNumber = typing_ && !editsEntry(info->family);
+    return press(*info, messages, lines);
+}
+
+LabelSet KeyRunner::press(const KeyInfo& info, MessageSink& messages,
+                          std::vector<tape::TapeLine>& lines) {
+    const std::string_view key = info.text;
+    const bool typedNumber = typing_ && !editsEntry(info.family);
     // Digits, the point, ＋/－ and → never print: their presses need no state to compare with.
-    const bool mayPrint = tape::mayPrintLines(info->family);
+    const bool mayPrint = tape::mayPrintLines(info.family);
     if (mayPrint) before_ = state;
     ErrorMessages errors(messages);
     KeyButtonResult r = runKeyButton(state, key, mode, errors);
@@ -101,7 +107,7 @@ LabelSet KeyRunner::press(std::string_view key, MessageSink& messages,
             }
         }
     }
-    followTyping(info->family, key, typedNumber);
+    followTyping(info.family, key, typedNumber);
     ++keyCount_;
 
     LabelSet changed = 0;

@@ -12,6 +12,7 @@
 #include "conversion/unit_converter.h"
 #include "engine/calc_state.h"
 #include "engine/key_button.h"
+#include "engine/key_table.h"
 #include "session/messages.h"
 #include "tape/tape_line.h"
 
@@ -72,6 +73,8 @@ struct KeyRunner {
     // calculation) to `lines`, and returns the labels whose text changed. A division by zero
     // is reported to `messages` before the key goes on.
     LabelSet press(std::string_view key, MessageSink& messages, std::vector<tape::TapeLine>& lines);
+    // The same for a key already found in the key table.
+    LabelSet press(const KeyInfo& key, MessageSink& messages, std::vector<tape::TapeLine>& lines);
 
     // The numbers keyed in the calculation so far that a key took, in tape order.
     const std::vector<KeyedSpan>& keyedSpans() const { return spans_; }

@@ -135,7 +135,7 @@ LabelSet Session::press(std::string_view key, MessageSink& messages) {
     Calculation& calculation = currentCalculation();
     // Filled and emptied by every key: its room is kept from one key to the next.
     std::vector<tape::TapeLine>& lines = keyLines_;
-    const LabelSet changed = runner_.press(key, messages, lines);
+    const LabelSet changed = runner_.press(*info, messages, lines);
     calculation.keys.push_back(info);
     for (const tape::TapeLine& line : lines) calculation.lastRun->add(line);
     printLines(calculation, lines);

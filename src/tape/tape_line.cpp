@@ -8,10 +8,13 @@ namespace cenke::tape {
 
 std::string printLine(std::string_view setting, std::string_view number, std::string_view marker) {
     if (setting.empty() && number.empty() && marker.empty()) return {};
-    std::string line(setting);
     const int used = gbkLength(setting) + gbkLength(number);
     const int minimumGap = !setting.empty() && !number.empty() ? 1 : 0;
     const int gap = std::max(kNumberColumns - used, minimumGap);
+    std::string line;
+    line.reserve(setting.size() + static_cast<std::size_t>(gap) + number.size() + 1 +
+                 marker.size());
+    line += setting;
     line.append(static_cast<std::size_t>(gap), ' ');
     line += number;
     if (!marker.empty()) {

@@ -89,12 +89,13 @@ class Printer {
   private:
     void add(std::string_view value, std::string_view result, std::string_view marker,
              std::string printed) {
-        TapeLine line;
-        line.time = std::string(time_);
-        line.key = std::string(event_.key);
-        line.marker = std::string(marker);
-        line.value = std::string(value);
-        line.result = std::string(result);
+        // Filled where it stays: a line is eight strings, too many to move once more.
+        TapeLine& line = lines_.emplace_back();
+        line.time = time_;
+        line.key = event_.key;
+        line.marker = marker;
+        line.value = value;
+        line.result = result;
         line.printed = std::move(printed);
         line.recalled = isOneOf(marker, {"MRC", "MC", "GT", "GTC"});
         // The first number a key takes is the one keyed (or recalled) before it.
@@ -107,7 +108,6 @@ class Printer {
                 line.recalled = true;
             }
         }
-        lines_.push_back(std::move(line));
     }
 
     const KeyEvent& event_;
