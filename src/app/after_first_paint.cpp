@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "kit/native_window.h"
+
 namespace cenke {
 
 AfterFirstPaint::AfterFirstPaint(std::initializer_list<QWidget*> windows,
@@ -34,6 +36,8 @@ void AfterFirstPaint::run() {
     for (QObject* window : waiting_) window->removeEventFilter(this);
     waiting_.clear();
     if (!task_) return;
+    // The pictures the windows painted reach the screen before the task holds the event loop up.
+    syncWindowSystem();
     const std::function<void()> task = std::move(task_);
     task_ = nullptr;
     task();

@@ -20,6 +20,7 @@
 #include "app/converter_controller.h"
 #include "app/qt_translations.h"
 #include "app/shortcut_controller.h"
+#include "app/start_cover.h"
 #include "app/tape_controller.h"
 #include "display/display_window.h"
 #include "display/keypad_window.h"
@@ -73,6 +74,8 @@ Calculator::Environment Calculator::systemEnvironment() {
     e.windowManagerAvailable = [] { return windowManagerRunning(); };
     e.settingsPath = keyboard::SettingsFile::defaultPath();
     e.tapeDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    e.startPicturePath = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                             .filePath(QStringLiteral("start-picture"));
     e.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return e;
 }
@@ -119,14 +122,6 @@ bool Calculator::start() {
         return shown;
     });
 
-    stack_->setLayoutInProgress(true);
-    placeWindows();
-    display_->number()->setText(qtText(session_.labels().display));
-    title_->show();
-    display_->show();
-    keypad_->show();
-    stack_->setLayoutInProgress(false);
-
     connect(keypad_.get(), &KeypadWindow::keyClicked, this, &Calculator::pressButton);
     connect(keypad_.get(), &KeypadWindow::deskControlClicked, this, &Calculator::runDeskAction);
     connect(keypad_.get(), &KeypadWindow::webPageClicked, this, &Calculator::openWebPage);
@@ -136,8 +131,24 @@ bool Calculator::start() {
     // button does. The session then ends the program (SIGTERM runs endSession).
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { saveSettings(); });
 
+    stack_->setLayoutInProgress(true);
+    placeWindows();
+    display_->number()->setText(qtText(session_.labels().display));
+    // The captions and the sound mark the windows first show come from the settings.
     loadSettings();
     installKeyDispatch();
+    if (!environment_.startPicturePath.isEmpty()) {
+        startCover_ = std::make_unique<StartCover>(
+            environment_.startPicturePath,
+            std::vector<QWidget*>{title_.get(), display_.get(), keypad_.get()});
+        startCover_->cover();
+    }
+    title_->show();
+    display_->show();
+    keypad_->show();
+    stack_->setLayoutInProgress(false);
+    // The window system maps the windows while the rest of the start-up runs.
+    flushWindowSystem();
 
     makeTape();
 
@@ -150,6 +161,7 @@ bool Calculator::start() {
 }
 
 void Calculator::finishStart() {
+    if (startCover_) startCover_->uncover();
     // The tray icon before the files: it is the one the user may see.
     stack_->createTrayIcon();
     stack_->showTrayIcon();
@@ -157,6 +169,10 @@ void Calculator::finishStart() {
     writeHelpFile();
     // Qt's own texts are needed only by its dialogs, which come later still.
     installQtTranslations();
+    if (startCover_) {
+        startCover_->keep();
+        startCover_.reset();
+    }
     startFinished_ = true;
     emit started();
 }

@@ -25,6 +25,7 @@ class WindowStack;
 class SoundPlayer;
 class TapeController;
 class ConverterController;
+class StartCover;
 class ShortcutController;
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
@@ -43,8 +44,9 @@ class Calculator : public QObject {
         QString lockDirectory;          // where the one-copy-per-user lock file lives
         std::function<bool()> notificationAreaAvailable;
         std::function<bool()> windowManagerAvailable;  // one that can minimise and restore
-        QString settingsPath;   // the settings file; empty: nothing is loaded or saved
-        QString tapeDirectory;  // where the tape file lives; empty: the tape is not kept
+        QString settingsPath;      // the settings file; empty: nothing is loaded or saved
+        QString tapeDirectory;     // where the tape file lives; empty: the tape is not kept
+        QString startPicturePath;  // the windows' start picture; empty: none is kept
         // Opens a file or address with the desktop's program for it; false when none could.
         std::function<bool(const QUrl&)> openUrl;
     };
@@ -139,6 +141,7 @@ class Calculator : public QObject {
     std::unique_ptr<TapeController> tape_;
     std::unique_ptr<ConverterController> converter_;
     std::unique_ptr<ShortcutController> shortcuts_;
+    std::unique_ptr<StartCover> startCover_;
     bool startFinished_ = false;
     std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };

@@ -9,6 +9,7 @@ namespace cenke {
 // outside ASCII takes two), over faint unlit segments, as on a desk calculator's LCD.
 class LcdLabel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
   public:
     LcdLabel(QWidget* parent, const QString& objectName, int cellWidth);
 

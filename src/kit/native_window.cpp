@@ -2,12 +2,17 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 
 // After Qt: Xlib's macros (None, Bool, Status) would break Qt's headers.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 namespace cenke {
 
@@ -63,6 +68,71 @@ void startNormalNextTime(QWidget& window) {
         XFlush(display);
     }
     XFree(hints);
+}
+
+namespace {
+
+xcb_connection_t* xcbConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+bool setWindowBackground(QWidget& window, const QImage& picture) {
+    xcb_connection_t* connection = xcbConnection();
+    if (connection == nullptr || picture.format() != QImage::Format_ARGB32_Premultiplied ||
+        picture.bytesPerLine() != picture.width() * 4 ||
+        xcb_get_setup(connection)->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+        return false;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // The toolkit makes a window with an alpha channel 32 bits deep, any other with the
+    // screen's own depth. Known without asking the server: nothing here waits for it.
+    const QWindow* handle = window.windowHandle();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (handle == nullptr || screen == nullptr) return false;
+    const std::uint8_t depth = handle->format().alphaBufferSize() > 0 ? 32 : screen->root_depth;
+    // ARGB32 is the 32-bit pixel of both the 24- and the 32-bit visual, in the server's order.
+    if (depth != 24 && depth != 32) return false;
+    const auto width = static_cast<std::uint16_t>(picture.width());
+    const auto height = static_cast<std::uint16_t>(picture.height());
+    const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, depth, pixmap, id, width, height);
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
+    // In bands that fit a request of the core protocol.
+    const int stride = picture.bytesPerLine();
+    const int bandRows = std::max(1, 200000 / stride);
+    for (int y = 0; y < height; y += bandRows) {
+        const int rows = std::min(bandRows, height - y);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width,
+                      static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0, depth,
+                      static_cast<std::uint32_t>(rows * stride), picture.constScanLine(y));
+    }
+    xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_free_gc(connection, gc);
+    xcb_free_pixmap(connection, pixmap);  // the window keeps it as long as it is its background
+    return true;
+}
+
+void clearWindowBackground(QWidget& window) {
+    xcb_connection_t* connection = xcbConnection();
+    if (connection == nullptr || !window.testAttribute(Qt::WA_WState_Created)) return;
+    const std::uint32_t none = XCB_BACK_PIXMAP_NONE;
+    xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window.winId()),
+                                 XCB_CW_BACK_PIXMAP, &none);
+}
+
+void flushWindowSystem() {
+    if (xcb_connection_t* connection = xcbConnection()) xcb_flush(connection);
+}
+
+void syncWindowSystem() {
+    xcb_connection_t* connection = xcbConnection();
+    if (connection == nullptr) return;
+    // A request with a reply: the server has handled everything sent before it when it answers.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 }  // namespace cenke

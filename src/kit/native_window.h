@@ -1,5 +1,6 @@
 #pragma once
 
+class QImage;
 class QWidget;
 
 namespace cenke {
@@ -11,5 +12,19 @@ bool windowManagerRunning();
 // A window once minimised keeps asking to start iconic, so that the window manager would map
 // it minimised again the next time it is shown after a hide. This makes it start normal again.
 void startNormalNextTime(QWidget& window);
+
+// Makes `picture` (the window's size in device pixels) the background the window system paints
+// the window with, from the moment it maps the window and before the program draws into it.
+// Creates the native window. False where the window system has no such background.
+bool setWindowBackground(QWidget& window, const QImage& picture);
+// Back to no background: the window system leaves the window to the program's drawing.
+void clearWindowBackground(QWidget& window);
+
+// Sends what the program has drawn to the window system and waits until it has been taken. The
+// toolkit sends it when the event loop next waits for events; work that runs before that would
+// hold it back, and a busy program would leave the window system little time to show it.
+void syncWindowSystem();
+// Sends what the program has asked of the window system (a window to show, say) without waiting.
+void flushWindowSystem();
 
 }  // namespace cenke

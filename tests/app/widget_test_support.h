@@ -82,6 +82,8 @@ struct Sandbox {
     bool windowManagerAvailable = true;
     std::vector<ProcessEntry> processes;
     QString lockDirectory = dir.filePath(QStringLiteral("run"));
+    // No start picture unless a test asks for one (then in the sandbox).
+    QString startPicturePath;
     // Never the user's own settings file.
     QString settingsPath = dir.filePath(QStringLiteral("config/cenke/cenke-calc.conf"));
     // The desktop's opener of files and addresses (a test may set QDesktopServices' URL
@@ -103,6 +105,7 @@ struct Sandbox {
         e.windowManagerAvailable = [this] { return windowManagerAvailable; };
         e.settingsPath = settingsPath;
         e.tapeDirectory = tapeDirectory();
+        e.startPicturePath = startPicturePath;
         e.openUrl = [this](const QUrl& url) { return openUrl(url); };
         return e;
     }

@@ -1,0 +1,78 @@
+#include "app/start_cover.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+#include <QtGlobal>
+
+#include "kit/native_window.h"
+#include "kit/start_picture.h"
+
+namespace cenke {
+
+namespace {
+
+// The program and the toolkit that drew the picture: a new build draws anew.
+QByteArray programIdentity() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return QByteArray("qt ") + qVersion() + " program " + program.filePath().toUtf8() + ' ' +
+           QByteArray::number(program.size()) + ' ' +
+           QByteArray::number(program.lastModified().toMSecsSinceEpoch()) + '\n';
+}
+
+}  // namespace
+
+StartCover::StartCover(QString path, std::vector<QWidget*> windows)
+    : path_(std::move(path)), windows_(std::move(windows)) {}
+
+QByteArray StartCover::signature() const {
+    // The native windows are made here at the latest, so that their pixel ratio is their own.
+    for (QWidget* window : windows_) window->winId();
+    return programIdentity() + lookSignature(windows_, windows_.front()->devicePixelRatioF());
+}
+
+bool StartCover::allShown() const {
+    for (const QWidget* window : windows_) {
+        if (!window->isVisible()) return false;
+    }
+    return !windows_.empty();
+}
+
+bool StartCover::cover() {
+    std::optional<std::vector<QImage>> pictures = readStartPictures(path_, signature());
+    if (!pictures || pictures->size() != windows_.size()) return false;
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        const QImage& picture = (*pictures)[i];
+        if (picture.devicePixelRatio() != windows_[i]->devicePixelRatioF() ||
+            picture.deviceIndependentSize().toSize() != windows_[i]->size())
+            return false;
+    }
+    stored_ = std::move(*pictures);
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        if (!setWindowBackground(*windows_[i], stored_[i])) {
+            uncover();
+            return false;
+        }
+    }
+    return true;
+}
+
+void StartCover::uncover() {
+    for (QWidget* window : windows_) clearWindowBackground(*window);
+}
+
+void StartCover::keep() {
+    if (!allShown()) return;
+    std::vector<QImage> pictures;
+    for (QWidget* window : windows_) pictures.push_back(windowPicture(window));
+    const bool same = pictures == stored_;
+    stored_.clear();
+    if (same) return;
+    QDir().mkpath(QFileInfo(path_).path());
+    if (!writeStartPictures(path_, signature(), pictures))
+        qInfo("cenke-calc: the start picture cannot be kept in %s", qPrintable(path_));
+}
+
+}  // namespace cenke

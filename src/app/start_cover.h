@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace cenke {
+
+// The start picture at work: when the windows would look as they did at the end of an earlier
+// start, the window system shows that picture from the moment it maps them, before the program
+// has drawn anything (its first drawing loads the fonts, the slowest part of the start); at the
+// end of every start the picture is taken again and kept when the look has changed (a new font,
+// a new version, other settings).
+class StartCover {
+  public:
+    StartCover(QString path, std::vector<QWidget*> windows);
+
+    // Before the windows are shown, with their controls as they will first show: makes the
+    // picture kept for their look their background. Returns whether it did.
+    bool cover();
+    // Once the windows have drawn themselves: no background, so that a later exposure never
+    // shows the old picture.
+    void uncover();
+    // The windows as they look now become the start picture, unless it already is.
+    void keep();
+
+  private:
+    QByteArray signature() const;
+    bool allShown() const;
+
+    QString path_;
+    std::vector<QWidget*> windows_;
+    std::vector<QImage> stored_;  // the pictures kept for the windows' look, if any
+};
+
+}  // namespace cenke

@@ -1,0 +1,34 @@
+#pragma once
+
+// The start picture: what the calculator's windows looked like when they last finished
+// starting, kept in the user's cache, for a start whose windows would look the same to show
+// before they have drawn themselves. What makes a look is named by a signature: the pixel
+// ratio and every control's kind, name, place, visibility, state, font and text.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace cenke {
+
+// The signature of the windows' look as they stand (their controls need not be painted yet).
+QByteArray lookSignature(const std::vector<QWidget*>& windows, qreal devicePixelRatio);
+
+// One picture per window, in the order they were written, when the file holds pictures for
+// `signature`; nothing when it is missing, unreadable, for another look, or damaged (the next
+// start writes it again).
+std::optional<std::vector<QImage>> readStartPictures(const QString& path,
+                                                     const QByteArray& signature);
+
+// Writes the pictures for `signature`, replacing the file whole; false when it cannot.
+bool writeStartPictures(const QString& path, const QByteArray& signature,
+                        const std::vector<QImage>& pictures);
+
+// The window as it would show on the screen now, at its own pixel ratio.
+QImage windowPicture(QWidget* window);
+
+}  // namespace cenke
