@@ -137,18 +137,19 @@ bool Calculator::start() {
     // The captions and the sound mark the windows first show come from the settings.
     loadSettings();
     installKeyDispatch();
-    if (!environment_.startPicturePath.isEmpty()) {
-        startCover_ = std::make_unique<StartCover>(
-            environment_.startPicturePath,
-            std::vector<QWidget*>{title_.get(), display_.get(), keypad_.get()});
-        startCover_->cover();
-    }
     title_->show();
     display_->show();
     keypad_->show();
     stack_->setLayoutInProgress(false);
-    // The window system maps the windows while the rest of the start-up runs.
+    // The window system maps the windows while the start picture is read: it shows the picture
+    // at once after that, long before the windows could have drawn themselves.
     flushWindowSystem();
+    if (!environment_.startPicturePath.isEmpty()) {
+        startCover_ = std::make_unique<StartCover>(
+            environment_.startPicturePath,
+            std::vector<QWidget*>{title_.get(), display_.get(), keypad_.get()});
+        if (startCover_->cover()) flushWindowSystem();
+    }
 
     makeTape();
 

@@ -18,8 +18,8 @@ class StartCover {
   public:
     StartCover(QString path, std::vector<QWidget*> windows);
 
-    // Before the windows are shown, with their controls as they will first show: makes the
-    // picture kept for their look their background. Returns whether it did.
+    // Before the windows have drawn themselves, with their controls as they will first show:
+    // makes the picture kept for their look their background. Returns whether it did.
     bool cover();
     // Once the windows have drawn themselves: no background, so that a later exposure never
     // shows the old picture.

@@ -111,6 +111,8 @@ bool setWindowBackground(QWidget& window, const QImage& picture) {
                       static_cast<std::uint32_t>(rows * stride), picture.constScanLine(y));
     }
     xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXMAP, &pixmap);
+    // A window already mapped (or asked to be) is painted with it at once.
+    if (window.isVisible()) xcb_clear_area(connection, 0, id, 0, 0, 0, 0);
     xcb_free_gc(connection, gc);
     xcb_free_pixmap(connection, pixmap);  // the window keeps it as long as it is its background
     return true;

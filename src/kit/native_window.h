@@ -14,8 +14,9 @@ bool windowManagerRunning();
 void startNormalNextTime(QWidget& window);
 
 // Makes `picture` (the window's size in device pixels) the background the window system paints
-// the window with, from the moment it maps the window and before the program draws into it.
-// Creates the native window. False where the window system has no such background.
+// the window with, from the moment it maps the window and before the program draws into it;
+// a window already shown is painted with it at once. Creates the native window. False where the
+// window system has no such background.
 bool setWindowBackground(QWidget& window, const QImage& picture);
 // Back to no background: the window system leaves the window to the program's drawing.
 void clearWindowBackground(QWidget& window);
