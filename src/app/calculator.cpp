@@ -18,6 +18,7 @@
 
 #include "app/after_first_paint.h"
 #include "app/converter_controller.h"
+#include "app/instance_lock.h"
 #include "app/qt_translations.h"
 #include "app/shortcut_controller.h"
 #include "app/start_cover.h"
@@ -180,13 +181,12 @@ void Calculator::finishStart() {
 
 bool Calculator::anotherCopyHoldsTheCalculator() {
     // A lock decides between copies started at the same instant, where each would see the
-    // other in the process list. Its holder runs; a lock left by a dead copy is taken over.
+    // other in the process list. Its holder runs; the lock of a copy that ended is free.
     if (QDir().mkpath(environment_.lockDirectory)) {
-        instanceLock_ = std::make_unique<QLockFile>(
+        instanceLock_ = std::make_unique<InstanceLock>(
             QDir(environment_.lockDirectory).filePath(QStringLiteral("cenke-calc.lock")));
-        instanceLock_->setStaleLockTime(0);
-        if (instanceLock_->tryLock(0)) return false;
-        if (instanceLock_->error() == QLockFile::LockFailedError) return true;
+        if (instanceLock_->state() == InstanceLock::State::Taken) return false;
+        if (instanceLock_->state() == InstanceLock::State::HeldElsewhere) return true;
         instanceLock_.reset();
     }
     // No lock can be made here (an unwritable runtime folder): the process list decides.

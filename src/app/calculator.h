@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -26,6 +25,7 @@ class SoundPlayer;
 class TapeController;
 class ConverterController;
 class StartCover;
+class InstanceLock;
 class ShortcutController;
 
 // The desktop calculator: owns the engine state, the four windows, the stack and the sounds,
@@ -129,7 +129,7 @@ class Calculator : public QObject {
     Environment environment_;
     Session session_;
     bool helpWritten_ = false;
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<InstanceLock> instanceLock_;
     std::unique_ptr<MessageSink> messages_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<KeypadWindow> keypad_;

@@ -1,0 +1,38 @@
+#include "app/instance_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSysInfo>
+#include <cerrno>
+
+namespace cenke {
+
+InstanceLock::InstanceLock(const QString& path) {
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) return;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        state_ = errno == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    state_ = State::Taken;
+    // Who holds it, in the form earlier versions wrote (and read, to tell a live holder from a
+    // dead one).
+    const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                              QCoreApplication::applicationName().toUtf8() + '\n' +
+                              QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(fd_, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd_, holder.constData(), holder.size());
+    }
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace cenke
