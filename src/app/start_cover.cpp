@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QWidget>
 #include <QtGlobal>
+#include <cstdio>
 
 #include "kit/native_window.h"
 #include "kit/start_picture.h"
@@ -72,7 +73,8 @@ void StartCover::keep() {
     if (same) return;
     QDir().mkpath(QFileInfo(path_).path());
     if (!writeStartPictures(path_, signature(), pictures))
-        qInfo("cenke-calc: the start picture cannot be kept in %s", qPrintable(path_));
+        std::fprintf(stderr, "cenke-calc: the start picture cannot be kept in %s\n",
+                     qPrintable(path_));
 }
 
 }  // namespace cenke

@@ -157,6 +157,17 @@ class StartPictureTest : public testing::CalculatorTest {
         QVERIFY(calc_->keypad()->isVisible());
     }
 
+    // A cache that cannot be written costs the picture, nothing else.
+    void anUnwritableCacheLeavesTheStartAsItWas() {
+        const QString blocker = sandbox_->dir.filePath(QStringLiteral("blocker"));
+        writeBytes(blocker, "a plain file");
+        sandbox_->startPicturePath = blocker + QStringLiteral("/start-picture");
+        startCalculator();
+        QVERIFY(calc_->keypad()->isVisible());
+        QVERIFY(watch_->seen.isEmpty());
+        QCOMPARE(fileBytes(blocker), QByteArray("a plain file"));
+    }
+
     // A damaged picture file is written again by the next start.
     void aDamagedPictureFileIsWrittenAgain() {
         const QString path = sandbox_->startPicturePath;
