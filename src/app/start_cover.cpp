@@ -44,11 +44,11 @@ bool StartCover::allShown() const {
 bool StartCover::cover() {
     std::optional<std::vector<QImage>> pictures = readStartPictures(path_, signature());
     if (!pictures || pictures->size() != windows_.size()) return false;
+    // Compared in device pixels: the file's ratio is rounded, the signature holds the exact one.
     for (std::size_t i = 0; i < windows_.size(); ++i) {
-        const QImage& picture = (*pictures)[i];
-        if (picture.devicePixelRatio() != windows_[i]->devicePixelRatioF() ||
-            picture.deviceIndependentSize().toSize() != windows_[i]->size())
-            return false;
+        const QSize devicePixels =
+            (QSizeF(windows_[i]->size()) * windows_[i]->devicePixelRatioF()).toSize();
+        if ((*pictures)[i].size() != devicePixels) return false;
     }
     stored_ = std::move(*pictures);
     for (std::size_t i = 0; i < windows_.size(); ++i) {

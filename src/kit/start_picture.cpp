@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QWidget>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -15,7 +16,7 @@ namespace cenke {
 
 namespace {
 
-constexpr char kHeading[] = "cenke start picture 1\n";
+constexpr char kHeading[] = "cenke start picture 2\n";
 constexpr int kLargestSide = 16384;
 
 void addWidget(QByteArray& out, const QWidget* widget, const QWidget* window) {
@@ -24,6 +25,7 @@ void addWidget(QByteArray& out, const QWidget* widget, const QWidget* window) {
     out += widget->metaObject()->className();
     out += ' ';
     out += widget->objectName().toUtf8();
+    out += ' ';
     out += QByteArray::number(g.x()) + ',' + QByteArray::number(g.y()) + ',' +
            QByteArray::number(g.width()) + ',' + QByteArray::number(g.height());
     // Whether the window itself is shown yet is no part of its look either.
@@ -62,15 +64,33 @@ struct MappedFile {
     }
 };
 
-// Reads "<number> " or "<number>\n" at `at`, moving past it.
-std::optional<qint64> readNumber(const QByteArray& data, qsizetype& at) {
+// Reads the word at `at` that ends in a space or a line end and holds only `allowed`
+// characters, moving past it.
+std::optional<QByteArray> readWord(const QByteArray& data, qsizetype& at, const char* allowed) {
     qsizetype end = at;
-    while (end < data.size() && data[end] >= '0' && data[end] <= '9') ++end;
-    if (end == at || end - at > 12 || end >= data.size() || (data[end] != ' ' && data[end] != '\n'))
+    while (end < data.size() && end - at <= 24 && data[end] != '\0' &&
+           std::strchr(allowed, data[end]) != nullptr)
+        ++end;
+    if (end == at || end >= data.size() || (data[end] != ' ' && data[end] != '\n'))
         return std::nullopt;
-    const qint64 value = data.mid(at, end - at).toLongLong();
+    QByteArray word = data.mid(at, end - at);
     at = end + 1;
-    return value;
+    return word;
+}
+
+std::optional<qint64> readNumber(const QByteArray& data, qsizetype& at) {
+    const auto word = readWord(data, at, "0123456789");
+    if (!word || word->size() > 12) return std::nullopt;
+    return word->toLongLong();
+}
+
+// A pixel ratio, written with every digit it has so that it reads back the same.
+std::optional<qreal> readRatio(const QByteArray& data, qsizetype& at) {
+    const auto word = readWord(data, at, "0123456789.e+-");
+    bool ok = false;
+    const qreal ratio = word ? word->toDouble(&ok) : 0;
+    if (!ok || !(ratio > 0 && ratio <= 16)) return std::nullopt;
+    return ratio;
 }
 
 }  // namespace
@@ -105,9 +125,9 @@ std::optional<std::vector<QImage>> readStartPictures(const QString& path,
     for (qint64 i = 0; i < *count; ++i) {
         const auto width = readNumber(data, at);
         const auto height = readNumber(data, at);
-        const auto ratioPercent = readNumber(data, at);
-        if (!width || !height || !ratioPercent || *width < 1 || *height < 1 ||
-            *width > kLargestSide || *height > kLargestSide || *ratioPercent < 1)
+        const auto ratio = readRatio(data, at);
+        if (!width || !height || !ratio || *width < 1 || *height < 1 || *width > kLargestSide ||
+            *height > kLargestSide)
             return std::nullopt;
         const qint64 size = *width * *height * 4;
         if (size > data.size() - at) return std::nullopt;
@@ -119,7 +139,7 @@ std::optional<std::vector<QImage>> readStartPictures(const QString& path,
             QImage::Format_ARGB32_Premultiplied,
             [](void* mapping) { delete static_cast<std::shared_ptr<const MappedFile>*>(mapping); },
             held);
-        picture.setDevicePixelRatio(static_cast<qreal>(*ratioPercent) / 100);
+        picture.setDevicePixelRatio(*ratio);
         pictures.push_back(std::move(picture));
         at += size;
     }
@@ -138,7 +158,7 @@ bool writeStartPictures(const QString& path, const QByteArray& signature,
     for (const QImage& picture : pictures) {
         const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         file.write(QByteArray::number(image.width()) + ' ' + QByteArray::number(image.height()) +
-                   ' ' + QByteArray::number(qRound(image.devicePixelRatio() * 100)) + '\n');
+                   ' ' + QByteArray::number(image.devicePixelRatio(), 'g', 17) + '\n');
         for (int y = 0; y < image.height(); ++y)
             file.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
     }

@@ -87,7 +87,11 @@ class StartPictureTest : public testing::CalculatorTest {
             {"another heading", QByteArray(whole).replace(0, 5, "xenke")},
             {"a signature longer than the file",
              QByteArray(whole).replace(whole.indexOf('\n') + 1, 1, "9")},
-            {"no number", QByteArray("cenke start picture 1\nlook\n")},
+            {"no number", QByteArray("cenke start picture 2\nlook\n")},
+            {"a pixel ratio that is no number",
+             QByteArray(whole).replace("16 16 1\n", "16 16 x\n")},
+            {"a pixel ratio of nothing", QByteArray(whole).replace("16 16 1\n", "16 16 0\n")},
+            {"the format before", QByteArray(whole).replace(20, 1, "1")},
         };
         for (const auto& c : cases) {
             writeBytes(path, c.bytes);
@@ -172,7 +176,7 @@ class StartPictureTest : public testing::CalculatorTest {
     void aDamagedPictureFileIsWrittenAgain() {
         const QString path = sandbox_->startPicturePath;
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        writeBytes(path, "cenke start picture 1\n12");
+        writeBytes(path, "cenke start picture 2\n12");
         startCalculator();
         QVERIFY(fileBytes(path).size() > 1000);
         QVERIFY(watch_->seen.isEmpty());
