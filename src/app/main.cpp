@@ -17,6 +17,7 @@
 #include "app/calculator.h"
 #include "app/start_failure.h"
 #include "app/termination_signals.h"
+#include "kit/font_file_pages.h"
 
 namespace {
 
@@ -132,8 +133,10 @@ int main(int argc, char** argv) {
     // is no part of what the user sees first.
     QObject::connect(&calculator, &cenke::Calculator::started, [] {
         QApplication::setWindowIcon(embeddedWindowIcon());
-        // Give back to the system what the start-up allocated and freed again.
+        // Give back to the system what the start-up allocated and freed again, and the pages
+        // of the font files it read once to measure their faces.
         ::malloc_trim(0);
+        cenke::releaseFontFilePages();
     });
     app.exec();
     return 0;
