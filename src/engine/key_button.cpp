@@ -26,35 +26,39 @@ KeySound soundForKey(std::string_view key) {
 
 KeyButtonResult runKeyButton(CalcState& s, std::string_view keyText, DisplayMode mode,
                              ErrorSink& errors) {
-    KeyButtonResult result;
     const KeyInfo* key = findKey(keyText);
     if (key == nullptr) {
+        KeyButtonResult result;
         result.text = s.displayText;
         return result;
     }
+    return runKeyButton(s, *key, mode, errors);
+}
+
+KeyButtonResult runKeyButton(CalcState& s, const KeyInfo& key, DisplayMode mode,
+                             ErrorSink& errors) {
+    KeyButtonResult result;
     const bool converter = mode == DisplayMode::Converter;
-    result.text = runEngine(s, *key, errors);
+    result.text = runEngine(s, key, errors);
     result.target = converter ? TextTarget::ConversionBefore : TextTarget::Display;
-    if (key->recordsStep) recordStep(s);
+    if (key.recordsStep) recordStep(s);
     if (!converter) {
-        if (key->setsSymbol) result.symbol = symbolText(s);
-        if (key->setsHint) result.hint = hintText(s);
+        if (key.setsSymbol) result.symbol = symbolText(s);
+        if (key.setsHint) result.hint = hintText(s);
     } else {
         // The converter's rows have no symbol or hint of their own; only equals still
         // writes them (out of view) and adds its result to the grand total.
-        if (key->family == KeyFamily::Equals) {
+        if (key.family == KeyFamily::Equals) {
             result.symbol = symbolText(s);
             result.hint = hintText(s);
         }
-        if (key->family == KeyFamily::AllClear || key->family == KeyFamily::ClearEntry) {
+        if (key.family == KeyFamily::AllClear || key.family == KeyFamily::ClearEntry) {
             result.conversionAfter = "0.";
         }
     }
-    if (key->family == KeyFamily::Decimals)
-        result.decimalCaption = decimalCaption(s.decimalSetting);
-    if (key->family == KeyFamily::Rounding)
-        result.roundingCaption = roundingCaption(s.roundingMode);
-    if (key->family == KeyFamily::Numerator) result.numeratorCaption = numeratorCaption(s);
+    if (key.family == KeyFamily::Decimals) result.decimalCaption = decimalCaption(s.decimalSetting);
+    if (key.family == KeyFamily::Rounding) result.roundingCaption = roundingCaption(s.roundingMode);
+    if (key.family == KeyFamily::Numerator) result.numeratorCaption = numeratorCaption(s);
     return result;
 }
 

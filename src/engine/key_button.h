@@ -40,5 +40,7 @@ KeySound soundForKey(std::string_view key);
 // A text that is no button key changes nothing.
 KeyButtonResult runKeyButton(CalcState& s, std::string_view key, DisplayMode mode,
                              ErrorSink& errors);
+// The same for a key already found in the key table.
+KeyButtonResult runKeyButton(CalcState& s, const KeyInfo& key, DisplayMode mode, ErrorSink& errors);
 
 }  // namespace cenke

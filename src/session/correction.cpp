@@ -39,7 +39,8 @@ PrintedRun printedRun(const Run& run) {
 }  // namespace
 
 void PrintedRun::add(const tape::TapeLine& line) {
-    printed.push_back(line.printed);
+    texts_ += line.printed;
+    ends_.push_back(texts_.size());
     if (line.keyedNumber > 0) keyedValues.push_back(line.value);
 }
 
@@ -160,7 +161,7 @@ Recalculation recalculate(const Calculation& calculation, const KeyRunner& start
     for (std::size_t i = 0; i < now.lines.size(); ++i) {
         tape::TapeLine& line = now.lines[i];
         line.calculation = calculation.id;
-        if (i >= old.printed.size() || old.printed[i] != line.printed)
+        if (i >= old.lineCount() || old.printed(i) != line.printed)
             line.printed = tape::withChangedMark(line.printed);
         out.block.push_back(std::move(line));
     }

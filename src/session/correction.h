@@ -39,10 +39,21 @@ KeyRunner runnerAt(const CalculationStart& start);
 // run, so that a correction runs the keys only once, with the new number.
 struct PrintedRun {
     std::vector<KeyedSpan> spans;
-    std::vector<std::string> printed;      // each line's text, unmarked
     std::vector<std::string> keyedValues;  // the value of each keyed number's line
 
     void add(const tape::TapeLine& line);
+    std::size_t lineCount() const { return ends_.size(); }
+    // The text of the `i`-th line, unmarked.
+    std::string_view printed(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(texts_).substr(begin, ends_[i] - begin);
+    }
+
+  private:
+    // Every line's text end to end, and where each ends: a line the calculation prints costs
+    // no allocation of its own here.
+    std::string texts_;
+    std::vector<std::size_t> ends_;
 };
 
 // A calculation's keys, as rows of the key table: a key costs a pointer, not a text.

@@ -64,10 +64,17 @@ void KeyRunner::beginCalculation() {
     spans_.clear();
 }
 
-LabelSet KeyRunner::setLabel(std::string Labels::*field, LabelBit bit, std::string text) {
+LabelSet KeyRunner::setLabel(std::string Labels::*field, LabelBit bit, std::string&& text) {
     std::string& current = labels.*field;
     if (current == text) return 0;
     current = std::move(text);
+    return bit;
+}
+
+LabelSet KeyRunner::setLabel(std::string Labels::*field, LabelBit bit, std::string_view text) {
+    std::string& current = labels.*field;
+    if (current == text) return 0;
+    current.assign(text);
     return bit;
 }
 
@@ -92,12 +99,17 @@ LabelSet KeyRunner::press(const KeyInfo& info, MessageSink& messages,
     const bool typedNumber = typing_ && !editsEntry(info.family);
     // Digits, the point, ＋/－ and → never print: their presses need no state to compare with.
     const bool mayPrint = tape::mayPrintLines(info.family);
-    if (mayPrint) before_ = state;
+    // Of the whole state, only a clear key's line asks whether the key changed it.
+    const bool clears = info.family == KeyFamily::AllClear || info.family == KeyFamily::ClearEntry;
+    if (mayPrint) before_.capture(state);
+    if (clears) wholeBefore_ = state;
     ErrorMessages errors(messages);
-    KeyButtonResult r = runKeyButton(state, key, mode, errors);
+    KeyButtonResult r = runKeyButton(state, info, mode, errors);
 
     if (mayPrint) {
-        const tape::KeyEvent event{key, before_, state, errors.texts, r.text, typedNumber};
+        const bool changedState = !clears || wholeBefore_ != state;
+        const tape::KeyEvent event{key,    before_,     state,       errors.texts,
+                                   r.text, typedNumber, changedState};
         const std::size_t first = lines.size();
         tape::appendLinesForKey(event, {}, lines);
         for (std::size_t i = first; i < lines.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "engine/key_table.h"
 #include "session/messages.h"
 #include "tape/tape_line.h"
+#include "tape/tape_model.h"
 
 namespace cenke {
 
@@ -79,7 +80,10 @@ struct KeyRunner {
     // The numbers keyed in the calculation so far that a key took, in tape order.
     const std::vector<KeyedSpan>& keyedSpans() const { return spans_; }
 
-    LabelSet setLabel(std::string Labels::*field, LabelBit bit, std::string text);
+    // Shows `text` on a label; returns `bit` when the label's text changed. A text made for
+    // the label is moved in; one kept elsewhere is copied into the label's own room.
+    LabelSet setLabel(std::string Labels::*field, LabelBit bit, std::string&& text);
+    LabelSet setLabel(std::string Labels::*field, LabelBit bit, std::string_view text);
     LabelSet showConverterLabels();
 
   private:
@@ -89,7 +93,10 @@ struct KeyRunner {
     bool typing_ = false;       // the entry holds a number typed by the keys since spanStart_
     std::size_t spanStart_ = 0;
     std::vector<KeyedSpan> spans_;
-    CalcState before_;  // the state before the key being pressed, kept to reuse its buffers
+    // What the tape reads of the state before the key being pressed, and the whole state
+    // before a clear key; members, so that their texts' room is used again.
+    tape::StateBefore before_;
+    CalcState wholeBefore_;
 };
 
 }  // namespace cenke

@@ -10,17 +10,13 @@ std::string printLine(std::string_view setting, std::string_view number, std::st
     if (setting.empty() && number.empty() && marker.empty()) return {};
     const int used = gbkLength(setting) + gbkLength(number);
     const int minimumGap = !setting.empty() && !number.empty() ? 1 : 0;
-    const int gap = std::max(kNumberColumns - used, minimumGap);
-    std::string line;
-    line.reserve(setting.size() + static_cast<std::size_t>(gap) + number.size() + 1 +
-                 marker.size());
-    line += setting;
-    line.append(static_cast<std::size_t>(gap), ' ');
-    line += number;
-    if (!marker.empty()) {
-        line += ' ';
-        line += marker;
-    }
+    const auto gap = static_cast<std::size_t>(std::max(kNumberColumns - used, minimumGap));
+    // Laid out in one piece: the line is made at its length, spaces and all.
+    std::string line(
+        setting.size() + gap + number.size() + (marker.empty() ? 0 : 1 + marker.size()), ' ');
+    char* out = std::copy(setting.begin(), setting.end(), line.data()) + gap;
+    out = std::copy(number.begin(), number.end(), out);
+    if (!marker.empty()) std::copy(marker.begin(), marker.end(), out + 1);
     return line;
 }
 

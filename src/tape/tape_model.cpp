@@ -23,7 +23,7 @@ bool isOneOf(E value, std::initializer_list<std::type_identity_t<E>> values) {
 
 // States in which `entry` holds a number the user keyed (or recalled, or took a root or a
 // fraction of) that the next calculating key takes as its operand.
-bool holdsKeyedNumber(const CalcState& s) {
+bool holdsKeyedNumber(const StateBefore& s) {
     return isOneOf(s.lastAction, {LastAction::Number, LastAction::Backspace,
                                   LastAction::GrandTotalRecall, LastAction::MemoryRecall}) ||
            (s.lastAction == LastAction::Root && s.subAction == SubAction::RootOfEntry) ||
@@ -91,11 +91,12 @@ class Printer {
              std::string printed) {
         // Filled where it stays: a line is eight strings, too many to move once more.
         TapeLine& line = lines_.emplace_back();
-        line.time = time_;
+        // A new line's texts are empty: only the fields that hold something are written.
+        if (!time_.empty()) line.time = time_;
         line.key = event_.key;
-        line.marker = marker;
-        line.value = value;
-        line.result = result;
+        if (!marker.empty()) line.marker = marker;
+        if (!value.empty()) line.value = value;
+        if (!result.empty()) line.result = result;
         line.printed = std::move(printed);
         line.recalled = isOneOf(marker, {"MRC", "MC", "GT", "GTC"});
         // The first number a key takes is the one keyed (or recalled) before it.
@@ -118,7 +119,7 @@ class Printer {
 };
 
 void operatorLines(const KeyEvent& e, Printer& p) {
-    const CalcState& before = e.before;
+    const StateBefore& before = e.before;
     if (before.lastAction == LastAction::Start) return;
     if (before.lastAction == LastAction::Operator) {
         p.operand({}, e.key);  // only the waiting operator changed
@@ -129,7 +130,7 @@ void operatorLines(const KeyEvent& e, Printer& p) {
 }
 
 void equalsLines(const KeyEvent& e, Printer& p) {
-    const CalcState& before = e.before;
+    const StateBefore& before = e.before;
     const CalcState& after = e.after;
     if (before.lastAction == LastAction::Start) return;
     if (before.lastAction == LastAction::Percent) {
@@ -149,7 +150,7 @@ void equalsLines(const KeyEvent& e, Printer& p) {
 }
 
 void percentLines(const KeyEvent& e, Printer& p) {
-    const CalcState& before = e.before;
+    const StateBefore& before = e.before;
     const CalcState& after = e.after;
     const bool calculated = after.lastAction == LastAction::Percent;
     if (!calculated && e.messages.empty()) return;
@@ -164,7 +165,7 @@ void percentLines(const KeyEvent& e, Printer& p) {
 }
 
 void rootLines(const KeyEvent& e, Printer& p) {
-    const CalcState& before = e.before;
+    const StateBefore& before = e.before;
     const CalcState& after = e.after;
     if (before.lastAction == LastAction::Start || after.lastAction != LastAction::Root) return;
     if (before.lastAction == LastAction::Root &&
@@ -175,7 +176,7 @@ void rootLines(const KeyEvent& e, Printer& p) {
 }
 
 void fractionLines(const KeyEvent& e, Printer& p) {
-    const CalcState& before = e.before;
+    const StateBefore& before = e.before;
     const CalcState& after = e.after;
     const bool taken = before.lastAction != LastAction::Fraction &&
                        after.lastAction == LastAction::Fraction && !after.fractionBase.empty();
@@ -193,7 +194,7 @@ void numeratorLines(const KeyEvent& e, Printer& p) {
 }
 
 void memoryLines(const KeyEvent& e, Printer& p) {
-    const CalcState& before = e.before;
+    const StateBefore& before = e.before;
     const CalcState& after = e.after;
     if (before.lastAction == LastAction::Start) return;
     if (before.lastAction == LastAction::Operator && before.pendingOp != PendingOp::None) {
@@ -244,7 +245,7 @@ void selectorLines(const KeyEvent& e, Printer& p, KeyFamily family) {
 }
 
 void clearLines(const KeyEvent& e, Printer& p) {
-    if (e.before == e.after) return;  // nothing to clear: the tape already shows the clear
+    if (!e.changedState) return;  // nothing to clear: the tape already shows the clear
     p.operand({}, e.key);
     p.blank();
 }
@@ -288,6 +289,19 @@ void printKey(const KeyEvent& e, Printer& p) {
 }
 
 }  // namespace
+
+void StateBefore::capture(const CalcState& s) {
+    lastAction = s.lastAction;
+    subAction = s.subAction;
+    pendingOp = s.pendingOp;
+    loadAccumulator = s.loadAccumulator;
+    exStep = s.exStep;
+    displayText = s.displayText;
+    entry = s.entry;
+    accumulator = s.accumulator;
+    memory = s.memory;
+    grandTotal = s.grandTotal;
+}
 
 std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time) {
     std::vector<TapeLine> lines;
@@ -356,6 +370,13 @@ TapeModel::TapeModel(Clock clock, std::size_t capacity)
 
 std::size_t TapeModel::feed(const KeyEvent& event) {
     return print(linesForKey(event, {}));
+}
+
+std::size_t TapeModel::feed(std::string_view key, const CalcState& before, const CalcState& after,
+                            const std::vector<std::string>& messages, std::string_view display) {
+    StateBefore fields;
+    fields.capture(before);
+    return feed({key, fields, after, messages, display, false, before != after});
 }
 
 std::size_t TapeModel::print(std::vector<TapeLine> printed) {

@@ -22,15 +22,38 @@
 
 namespace cenke::tape {
 
+// What the tape reads of the engine state before a key: the marks that tell what the key
+// took, and the registers a line may print. A caller keeps these fields, not the whole
+// state, and the tape can read no other.
+struct StateBefore {
+    LastAction lastAction = LastAction::Start;
+    SubAction subAction = SubAction::None;
+    PendingOp pendingOp = PendingOp::None;
+    bool loadAccumulator = true;
+    ExStep exStep = ExStep::Idle;
+    std::string displayText;
+    std::string entry;
+    std::string accumulator;
+    std::string memory;
+    std::string grandTotal;
+
+    // Takes the fields from `s`, reusing the room the texts already have.
+    void capture(const CalcState& s);
+};
+
 struct KeyEvent {
     std::string_view key;  // a KeyText, "AC" or "CE"
-    const CalcState& before;
+    const StateBefore& before;
     const CalcState& after;
     const std::vector<std::string>& messages;  // the texts of the messages the key raised
     std::string_view display;                  // the text the key showed
     // The number the key takes (if any) was typed by the user's own keys: its line is
     // marked as a keyed number, which a correction can change.
     bool typedNumber = false;
+    // Whether the key changed any field of the state. Only AC and CE read it: with nothing
+    // to clear they print nothing, as the tape already shows the clear. For other keys a
+    // caller may leave it as it is.
+    bool changedState = true;
 };
 
 // The lines one key prints, oldest first, each stamped with `time`. Most keys print nothing.
@@ -60,6 +83,9 @@ class TapeModel {
 
     // Prints the lines for one key and returns how many were printed.
     std::size_t feed(const KeyEvent& event);
+    // The same for a caller that kept the whole state before the key.
+    std::size_t feed(std::string_view key, const CalcState& before, const CalcState& after,
+                     const std::vector<std::string>& messages, std::string_view display);
     // Prints lines made elsewhere (linesForKey's, annotated; a correction block), stamping
     // each with the time; returns how many.
     std::size_t print(std::vector<TapeLine> lines);

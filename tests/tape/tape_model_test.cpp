@@ -161,7 +161,7 @@ TEST(TapeModelTest, ListenerGetsEveryLineInPrintOrder) {
     for (const char* key : {"7", "＋", "1", "＝"}) {
         const CalcState before = s;
         const KeyButtonResult result = runKeyButton(s, key, DisplayMode::Calculator, messages);
-        model.feed({key, before, s, messages.messages, result.text});
+        model.feed(key, before, s, messages.messages, result.text);
     }
     ASSERT_EQ(heard.size(), model.lines().size());
     for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i], model.lines()[i].printed);
@@ -175,7 +175,7 @@ TEST(TapeModelTest, RestoredLinesGoBeforeNewOnesAndTheCapacityHolds) {
     CalcState s;
     resetEngine(s);
     const std::vector<std::string> none;
-    model.feed({"AC", typed, s, none, "0."});  // the AC line and a blank line
+    model.feed("AC", typed, s, none, "0.");  // the AC line and a blank line
     std::vector<TapeLine> loaded(2, TapeLine{testing::kTestTime, "＋", "＋", "1", "", "1 ＋"});
     loaded[0].value = "0";
     model.restore(loaded);
@@ -194,10 +194,10 @@ TEST(TapeModelTest, ClearedModelKeepsItsListenerForTheLinesPrintedAfter) {
     CalcState s;
     resetEngine(s);
     const std::vector<std::string> none;
-    model.feed({"AC", typed, s, none, "0."});
+    model.feed("AC", typed, s, none, "0.");
     model.clear();
     EXPECT_TRUE(model.lines().empty());
-    model.feed({"AC", typed, s, none, "0."});
+    model.feed("AC", typed, s, none, "0.");
     EXPECT_EQ(model.lines().size(), 2u);
     EXPECT_EQ(heard, 4u);
 }
@@ -272,6 +272,49 @@ TEST(TapeFromSession, PrintsTheSameLinesAsTheKeyHandler) {
     EXPECT_EQ(lines.front().keys, "1 2 ＋");
     EXPECT_EQ(lines.front().keyedNumber, 1);
     EXPECT_GT(lines.size(), 10u);
+}
+
+// The session keeps only the fields of the state before a key that the tape reads, and the
+// whole state only before AC and CE: over long random key streams, under every kind of
+// selector, it prints line for line what the key handler prints from the whole state.
+TEST(TapeFromSession, PrintsTheSameLinesAsTheWholeStateForRandomKeys) {
+    std::vector<std::string> pool;
+    // "00" is left out: the driver reads a token of digits as one key a digit.
+    for (const KeyInfo& key : kKeys)
+        if (key.text != "00") pool.emplace_back(key.text);
+    for (const char* more : {"1", "2", "5", "9", "0", ".", "＋", "×", "＝", "AC", "CE"})
+        pool.emplace_back(more);
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    const std::pair<const char*, const char*> selectors[] = {
+        {"5/4", "F"}, {"UP", "2"}, {"CUT", "0"}, {"5/4", "Add2"}};
+    for (const auto& [rounding, decimals] : selectors) {
+        std::vector<std::string> keys;
+        for (int i = 0; i < 3000; ++i) keys.push_back(pool[pick(random)]);
+        TapeDriver driver(rounding, decimals);
+        Session session([] { return std::string(testing::kTestTime); });
+        session.setSelectorCaptions(rounding, decimals);
+        MessageLog messages;
+        for (const std::string& key : keys) {
+            driver.press(key);
+            session.press(key, messages);
+        }
+        std::vector<TapeLine> lines = session.tape().snapshot();
+        ASSERT_FALSE(lines.empty());
+        lines.erase(lines.begin());  // the dated heading
+        const std::vector<TapeLine> expected = driver.model().snapshot();
+        ASSERT_EQ(lines.size(), expected.size()) << rounding << " " << decimals;
+        ASSERT_GT(lines.size(), 300u);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << rounding << " " << decimals << ", line " << i);
+            EXPECT_EQ(lines[i].key, expected[i].key);
+            EXPECT_EQ(lines[i].marker, expected[i].marker);
+            EXPECT_EQ(lines[i].value, expected[i].value);
+            EXPECT_EQ(lines[i].result, expected[i].result);
+            EXPECT_EQ(lines[i].printed, expected[i].printed);
+            EXPECT_EQ(lines[i].recalled, expected[i].recalled);
+        }
+    }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 
 #include "engine/engine.h"
 #include "engine/key_button.h"
-#include "session/messages.h"
 #include "engine/rounding.h"
+#include "session/messages.h"
 #include "tape/tape_model.h"
 
 namespace cenke::tape::testing {
@@ -98,7 +98,7 @@ class TapeDriver {
         const CalcState before = state_;
         RecordMessages recorder;
         const KeyButtonResult result = runKeyButton(state_, key, DisplayMode::Calculator, recorder);
-        model_.feed({key, before, state_, recorder.messages, result.text});
+        model_.feed(key, before, state_, recorder.messages, result.text);
     }
 
     CalcState state_;
