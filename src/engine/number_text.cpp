@@ -54,9 +54,13 @@ double toNumber(std::string_view text) {
     } else if (body == "nan") {
         value = std::nan("");
     } else if (isPlainNumber(body)) {
-        // strtod needs a terminated string and copes with "5." as well as exponents.
-        std::string copy(body);
-        value = std::strtod(copy.c_str(), nullptr);
+        // from_chars reads as strtod does, without a copy; it refuses only what lies beyond
+        // double's range, where strtod's infinity or zero is the calculator's answer.
+        const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+        if (error != std::errc() || end != body.data() + body.size()) {
+            const std::string copy(body);
+            value = std::strtod(copy.c_str(), nullptr);
+        }
     } else {
         return 0.0;
     }
@@ -67,9 +71,12 @@ std::string toText(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     if (value == 0.0) return "0";
+    // The same text as printf's "%.15g", which to_chars is bound to give, at a fraction of
+    // the cost.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text(buffer);
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string text(buffer, end);
     if (text == "-0") return "0";
     return text;
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "engine/number_text.h"
 
@@ -44,6 +49,45 @@ TEST(NumberText, ReadsWhatItWritesAndNothingElse) {
     EXPECT_TRUE(std::isinf(toNumber("inf")));
     EXPECT_LT(toNumber("-inf"), 0.0);
     EXPECT_TRUE(std::isnan(toNumber("nan")));
+}
+
+// The texts are those of printf's "%.15g" and the numbers those of strtod, whatever does the
+// work: over random bit patterns (every magnitude, subnormals too) and random keyed decimals.
+TEST(NumberText, WritesAsPrintfAndReadsAsStrtodForRandomNumbers) {
+    std::mt19937_64 random(20261214);
+    const auto printed = [](double v) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.15g", v);
+        return std::string(std::strcmp(buffer, "-0") == 0 ? "0" : buffer);
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = random();
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v)) continue;
+        const std::string text = toText(v);
+        ASSERT_EQ(text, printed(v)) << bits;
+        ASSERT_EQ(toNumber(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(1, 22);
+    std::uniform_int_distribution<int> exponent(-420, 420);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = length(random);
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 2)) - 1;
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (point == digits) text += '.';  // "5." as the number keys leave it
+        if (random() % 3 == 0) text += "e" + std::to_string(exponent(random));
+        ASSERT_EQ(toNumber(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
+    EXPECT_EQ(toNumber("1e400"), HUGE_VAL);
+    EXPECT_EQ(toNumber("-1e400"), -HUGE_VAL);
+    EXPECT_EQ(toNumber("1e-400"), 0.0);
+    EXPECT_EQ(toNumber("4.9406564584124654e-324"), std::strtod("4.9406564584124654e-324", nullptr));
 }
 
 TEST(NumberText, ZeroBandIsOneTenMillionth) {
