@@ -301,7 +301,7 @@ void TapeWindow::placeBeside(const WindowStack& stack) {
         setGeometry(r.left, r.top, r.width, r.height);
 }
 
-void TapeWindow::showLines(const std::deque<tape::TapeLine>& lines) {
+void TapeWindow::showLines(const tape::LineRing& lines) {
     const std::size_t keep = std::min(lines.size(), static_cast<std::size_t>(kShownLines));
     closeEditor();
     selectLine(-1);

@@ -8,6 +8,7 @@
 
 #include "kit/skinned_window.h"
 #include "shell/stack_geometry.h"
+#include "tape/line_ring.h"
 #include "tape/tape_line.h"
 
 class QAction;
@@ -44,7 +45,7 @@ class TapeWindow : public SkinnedWindow {
     void placeBeside(const WindowStack& stack);
 
     // Replaces the lines with the newest kShownLines of `lines`.
-    void showLines(const std::deque<tape::TapeLine>& lines);
+    void showLines(const tape::LineRing& lines);
     void appendLine(const tape::TapeLine& line);
     void clearLines();
     const std::deque<tape::TapeLine>& lines() const { return lines_; }

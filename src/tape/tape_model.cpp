@@ -366,7 +366,7 @@ std::string localTimeStamp() {
 }
 
 TapeModel::TapeModel(Clock clock, std::size_t capacity)
-    : clock_(std::move(clock)), capacity_(capacity == 0 ? 1 : capacity) {}
+    : clock_(std::move(clock)), lines_(capacity) {}
 
 std::size_t TapeModel::feed(const KeyEvent& event) {
     return print(linesForKey(event, {}));
@@ -392,23 +392,17 @@ std::size_t TapeModel::printFrom(std::vector<TapeLine>& printed) {
         TapeLine& line = printed[i];
         line.time = i + 1 == count ? std::move(time) : time;
         if (listener_) listener_(line);
-        keep(std::move(line));
+        lines_.push_back(std::move(line));
     }
     printed.clear();
     return count;
 }
 
 void TapeModel::restore(std::vector<TapeLine> lines) {
-    std::deque<TapeLine> merged(std::make_move_iterator(lines.begin()),
-                                std::make_move_iterator(lines.end()));
-    for (TapeLine& line : lines_) merged.push_back(std::move(line));
-    while (merged.size() > capacity_) merged.pop_front();
-    lines_ = std::move(merged);
-}
-
-void TapeModel::keep(TapeLine&& line) {
-    lines_.push_back(std::move(line));
-    if (lines_.size() > capacity_) lines_.pop_front();
+    std::vector<TapeLine> printed = lines_.take();
+    lines.insert(lines.end(), std::make_move_iterator(printed.begin()),
+                 std::make_move_iterator(printed.end()));
+    lines_.assign(std::move(lines));
 }
 
 }  // namespace cenke::tape

@@ -10,7 +10,6 @@
 // lines.
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 
 #include "engine/calc_state.h"
 #include "engine/key_table.h"
+#include "tape/line_ring.h"
 #include "tape/tape_line.h"
 
 namespace cenke::tape {
@@ -99,16 +99,13 @@ class TapeModel {
     // Forgets every line held in memory (the user cleared the tape); the listener stays.
     void clear() { lines_.clear(); }
 
-    const std::deque<TapeLine>& lines() const { return lines_; }
+    const LineRing& lines() const { return lines_; }
     std::vector<TapeLine> snapshot() const { return {lines_.begin(), lines_.end()}; }
 
   private:
-    void keep(TapeLine&& line);
-
     Clock clock_;
-    std::size_t capacity_;
     Listener listener_;
-    std::deque<TapeLine> lines_;
+    LineRing lines_;
 };
 
 }  // namespace cenke::tape
