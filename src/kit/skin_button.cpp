@@ -62,4 +62,14 @@ void SkinButton::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, image(state));
 }
 
+void SkinButton::mousePressEvent(QMouseEvent* event) {
+    // The toolkit draws the pressed look at once, inside the press; asked for instead, it is
+    // drawn with the next paint, a moment later. A click whose release is already waiting then
+    // puts its result on the display without waiting for the key's picture first.
+    setUpdatesEnabled(false);
+    QAbstractButton::mousePressEvent(event);
+    setUpdatesEnabled(true);
+    update();
+}
+
 }  // namespace cenke

@@ -31,6 +31,7 @@ class SkinButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     void setUp(const QString& objectName, const QRect& geometry);

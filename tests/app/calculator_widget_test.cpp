@@ -162,6 +162,22 @@ class CalculatorWidgetTest : public CalculatorTest {
         QCOMPARE(display()->hint()->text(), QString());
     }
 
+    // The pressed picture is drawn with the next paint rather than inside the press: it
+    // still comes while the key is held, and the release still presses the key.
+    void aHeldKeyShowsItsPressedPictureUntilReleased() {
+        auto* key = qobject_cast<SkinButton*>(keypad()->keyButton("7"));
+        QVERIFY(key != nullptr);
+        int paints = 0;
+        EventCounter counter(key, QEvent::Paint, paints);
+        QTest::mousePress(key, Qt::LeftButton, {}, key->rect().center());
+        QVERIFY(key->isDown());
+        QTRY_VERIFY(paints > 0);
+        QCOMPARE(shown(), QStringLiteral("0."));
+        QTest::mouseRelease(key, Qt::LeftButton, {}, key->rect().center());
+        QVERIFY(!key->isDown());
+        QCOMPARE(shown(), QStringLiteral("7"));
+    }
+
     void selectorKeysChangeTheirCaptions() {
         pressKeys("x/x");
         QCOMPARE(shown(), QStringLiteral("0."));

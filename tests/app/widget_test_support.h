@@ -146,6 +146,25 @@ class MouseDrag {
     QPointF grab_;
 };
 
+// Counts the events of one type that reach `watched` while it lives.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count)
+        : watched_(watched), type_(type), count_(count) {
+        watched_->installEventFilter(this);
+    }
+    ~EventCounter() override { watched_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+  private:
+    QObject* watched_;
+    QEvent::Type type_;
+    int& count_;
+};
+
 // Clicks the keypad buttons of a key sequence written as scripts write it ("7 + 5 =").
 inline void pressKeys(KeypadWindow* keypad, const char* sequence) {
     for (const QString& token : QString::fromUtf8(sequence).split(QLatin1Char(' '))) {
