@@ -164,6 +164,7 @@ bool Calculator::start() {
 
 void Calculator::finishStart() {
     if (startCover_) startCover_->uncover();
+    applyLoadedShortcuts();
     // The tray icon before the files: it is the one the user may see.
     stack_->createTrayIcon();
     stack_->showTrayIcon();
@@ -213,6 +214,7 @@ void Calculator::placeWindows() {
 
 SettingsWindow* Calculator::settings() {
     if (!settings_ && stack_) {
+        applyLoadedShortcuts();  // the panel's shortcut page shows them
         // Made at first use: the side panel starts hidden, and building it costs start-up time.
         settings_ = std::make_unique<SettingsWindow>();
         settings_->applyRoundRegion({0, 0, 233, 366, 13, 13});

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/single_instance.h"
@@ -87,7 +88,10 @@ class Calculator : public QObject {
     // its shortcut binds, then gives the focus back to the key-capture button.
     // Returns whether any shortcut slot took the key.
     bool dispatchShortcut(int keyCode, int modifiers);
-    void loadSettings();  // the saved settings, or the defaults when none were saved
+    // The saved settings, or the defaults when none were saved: what the windows show at once,
+    // the shortcuts with applyLoadedShortcuts, which start-up calls after the first paint.
+    void loadSettings();
+    void applyLoadedShortcuts();
     bool saveSettings();  // false (after one line on standard error) when the write failed
     // The shortcut page and its capture dialog; made with the windows.
     ShortcutController* shortcuts() const { return shortcuts_.get(); }
@@ -142,6 +146,7 @@ class Calculator : public QObject {
     std::unique_ptr<ConverterController> converter_;
     std::unique_ptr<ShortcutController> shortcuts_;
     std::unique_ptr<StartCover> startCover_;
+    std::optional<shortcuts::ShortcutTable> unappliedShortcuts_;
     bool startFinished_ = false;
     std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };

@@ -71,6 +71,7 @@ void Calculator::installKeyDispatch() {
 }
 
 bool Calculator::dispatchShortcut(int keyCode, int modifiers) {
+    applyLoadedShortcuts();  // a key typed before the first paint
     // The slots are looked up before any key runs: a key's own dialog must not change them.
     const auto bound = session_.shortcutsFor(keyCode, modifiers);
     for (const shortcuts::ShortcutSlotInfo* slot : bound) {

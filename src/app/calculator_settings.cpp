@@ -15,14 +15,24 @@ void Calculator::loadSettings() {
         keyboard::SettingsFile file(environment_.settingsPath);
         loaded = settings::loadSettings(file);
     }
-    drawLabels(session_.applySettings(loaded));
+    drawLabels(session_.applyShownSettings(loaded));
     display_->soundIndicator()->setVisible(session_.soundOn());
+    // Nothing on screen shows the shortcuts: they are applied once the windows are painted,
+    // or by whatever needs them before that.
+    unappliedShortcuts_ = std::move(loaded.shortcuts);
+}
+
+void Calculator::applyLoadedShortcuts() {
+    if (!unappliedShortcuts_) return;
+    session_.applyShortcuts(std::move(*unappliedShortcuts_));
+    unappliedShortcuts_.reset();
     shortcuts_->showShortcutTexts();
     shortcuts_->showShortcutTips();
 }
 
 bool Calculator::saveSettings() {
     if (environment_.settingsPath.isEmpty()) return true;
+    applyLoadedShortcuts();  // a save before they were applied keeps them
     keyboard::SettingsFile file(environment_.settingsPath);
     if (settings::saveSettings(file, session_.settingsSnapshot())) return true;
     std::fprintf(stderr, "cenke-calc: could not save the settings to %s\n",

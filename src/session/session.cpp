@@ -65,9 +65,17 @@ std::vector<const shortcuts::ShortcutSlotInfo*> Session::shortcutsFor(int keyCod
 }
 
 LabelSet Session::applySettings(const settings::LoadedSettings& loaded) {
+    applyShortcuts(loaded.shortcuts);
+    return applyShownSettings(loaded);
+}
+
+LabelSet Session::applyShownSettings(const settings::LoadedSettings& loaded) {
     soundOn_ = loaded.soundOn;
-    shortcuts_ = loaded.shortcuts;
     return setSelectorCaptions(loaded.roundingCaption, loaded.decimalCaption);
+}
+
+void Session::applyShortcuts(shortcuts::ShortcutTable table) {
+    shortcuts_ = std::move(table);
 }
 
 settings::SettingsSnapshot Session::settingsSnapshot() const {

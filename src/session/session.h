@@ -53,6 +53,10 @@ class Session {
     // The settings a start-up load found (or the defaults): sound switch, selector captions
     // with the codes behind them, and the shortcuts. Returns the labels that changed.
     LabelSet applySettings(const settings::LoadedSettings& loaded);
+    // The same in two steps: what the windows show (sound switch and selector captions), and
+    // the shortcuts, which nothing on screen shows.
+    LabelSet applyShownSettings(const settings::LoadedSettings& loaded);
+    void applyShortcuts(shortcuts::ShortcutTable table);
     // What a save writes: the settings as the windows show them now.
     settings::SettingsSnapshot settingsSnapshot() const;
 

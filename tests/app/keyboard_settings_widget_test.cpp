@@ -16,18 +16,18 @@
 #include <QUrl>
 
 #include "display/display_window.h"
-#include "keyboard/key_event_codes.h"
 #include "display/keypad_window.h"
+#include "keyboard/key_event_codes.h"
 #include "kit/qt_text.h"
 #include "shell/settings_window.h"
 #include "shell/shortcut_dialog.h"
 #include "shell/shortcut_page.h"
-#include "shortcuts/shortcut_slots.h"
 #include "shell/sound_player.h"
 #include "shell/tape_window.h"
 #include "shell/title_window.h"
-#include "widget_test_support.h"
 #include "shell/window_stack.h"
+#include "shortcuts/shortcut_slots.h"
+#include "widget_test_support.h"
 
 using namespace cenke;
 using namespace cenke::testing;
@@ -575,6 +575,35 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
         // Slots without a value bind no key.
         type({{53, 0}});
         QCOMPARE(shown(), QStringLiteral("0."));
+    }
+
+    // The saved shortcuts are applied after the windows' first paint, but a key or a save
+    // that comes before it finds them already.
+    void theSavedShortcutsHoldFromTheFirstKeyAndSave() {
+        calc_.reset();
+        QVERIFY(QDir().mkpath(QFileInfo(sandbox_->settingsPath).absolutePath()));
+        QFile file(sandbox_->settingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[banbenxinxi]\nbanbenhao=1\n[kuaijiejian]\nAC=Ctrl\xef\xbc\x8bT\n");
+        file.close();
+
+        calc_ = std::make_unique<Calculator>(sandbox_->environment());
+        QVERIFY(calc_->start());
+        QVERIFY(!calc_->startFinished());
+        QVERIFY(calc_->saveSettings());
+        QCOMPARE(QSettings(sandbox_->settingsPath, QSettings::IniFormat)
+                     .value(QStringLiteral("kuaijiejian/AC"))
+                     .toString(),
+                 QStringLiteral("Ctrl＋T"));
+
+        calc_.reset();
+        calc_ = std::make_unique<Calculator>(sandbox_->environment());
+        QVERIFY(calc_->start());
+        testing::pressKeys(keypad(), "7");
+        QVERIFY(!calc_->startFinished());
+        QVERIFY(calc_->dispatchShortcut(84, 1));  // Ctrl+T: AC
+        QCOMPARE(shown(), QStringLiteral("0."));
+        QTRY_VERIFY(calc_->startFinished());
     }
 
     // Ctrl+T shows the tape and Ctrl+Insert copies only while no shortcut slot takes them.
