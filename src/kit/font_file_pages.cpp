@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace cenke {
 
@@ -62,27 +61,19 @@ bool isFontFilePath(std::string_view path) {
 }
 
 std::size_t releaseFontFilePages() {
-    // smaps gives each mapping's heading line, then its figures, "Rss:" among them.
-    std::ifstream smaps("/proc/self/smaps");
-    std::vector<Mapping> fonts;
-    std::size_t resident = 0;
+    // The maps file, not smaps: smaps would count every page of every mapping to say nothing
+    // that is needed here.
+    std::ifstream maps("/proc/self/maps");
+    std::size_t released = 0;
     std::string line;
-    bool inFont = false;
-    while (std::getline(smaps, line)) {
+    while (std::getline(maps, line)) {
         Mapping m;
-        if (line.rfind("Rss:", 0) == 0) {
-            std::size_t kilobytes = 0;
-            if (inFont && std::istringstream(line.substr(4)) >> kilobytes)
-                resident += kilobytes * 1024;
-        } else if (std::isxdigit(static_cast<unsigned char>(line[0])) && parseMapping(line, m)) {
-            // Read-only and private: no page can hold anything but the file's own bytes.
-            inFont = m.permissions == "r--p" && isFontFilePath(m.path);
-            if (inFont) fonts.push_back(std::move(m));
-        }
+        // Read-only and private: no page can hold anything but the file's own bytes.
+        if (!parseMapping(line, m) || m.permissions != "r--p" || !isFontFilePath(m.path)) continue;
+        if (::madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED) == 0)
+            ++released;
     }
-    for (const Mapping& m : fonts)
-        ::madvise(reinterpret_cast<void*>(m.start), m.end - m.start, MADV_DONTNEED);
-    return resident;
+    return released;
 }
 
 }  // namespace cenke

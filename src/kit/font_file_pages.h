@@ -9,7 +9,7 @@ namespace cenke {
 bool isFontFilePath(std::string_view path);
 
 // Drops from this process the pages of the font files it has mapped read-only, and returns how
-// many bytes were resident. The font library maps each file whole and never writes to it, so
+// many mappings it found. The font library maps each file whole and never writes to it, so
 // a page it reads again comes back from the system's file cache, unchanged. Worth doing once
 // the first texts are drawn: the hinter reads dozens of reference glyphs of a Chinese font
 // once to measure the face, and every page it touched (with its neighbours, which the system

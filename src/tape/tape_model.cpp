@@ -372,13 +372,6 @@ std::size_t TapeModel::feed(const KeyEvent& event) {
     return print(linesForKey(event, {}));
 }
 
-std::size_t TapeModel::feed(std::string_view key, const CalcState& before, const CalcState& after,
-                            const std::vector<std::string>& messages, std::string_view display) {
-    StateBefore fields;
-    fields.capture(before);
-    return feed({key, fields, after, messages, display, false, before != after});
-}
-
 std::size_t TapeModel::print(std::vector<TapeLine> printed) {
     return printFrom(printed);
 }

@@ -83,9 +83,6 @@ class TapeModel {
 
     // Prints the lines for one key and returns how many were printed.
     std::size_t feed(const KeyEvent& event);
-    // The same for a caller that kept the whole state before the key.
-    std::size_t feed(std::string_view key, const CalcState& before, const CalcState& after,
-                     const std::vector<std::string>& messages, std::string_view display);
     // Prints lines made elsewhere (linesForKey's, annotated; a correction block), stamping
     // each with the time; returns how many.
     std::size_t print(std::vector<TapeLine> lines);

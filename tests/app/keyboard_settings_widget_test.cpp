@@ -93,6 +93,16 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
         QVERIFY(dialog()->isVisible());
     }
 
+    // Ends the calculator and leaves `contents` as its settings file for the next start.
+    void writeSettingsFileAndStop(const char* contents) {
+        calc_.reset();
+        QVERIFY(QDir().mkpath(QFileInfo(sandbox_->settingsPath).absolutePath()));
+        QFile file(sandbox_->settingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+    }
+
     void restart() {
         calc_.reset();
         startCalculator();
@@ -562,12 +572,8 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
     }
 
     void aDamagedFileStartsWithWhatCanBeRead() {
-        calc_.reset();
-        QVERIFY(QDir().mkpath(QFileInfo(sandbox_->settingsPath).absolutePath()));
-        QFile file(sandbox_->settingsPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[banbenxinxi]\nbanbenhao=1\n[xiaoshudian]\nsishewuru=up\n\x01\xff[[garbage\n");
-        file.close();
+        writeSettingsFileAndStop(
+            "[banbenxinxi]\nbanbenhao=1\n[xiaoshudian]\nsishewuru=up\n\x01\xff[[garbage\n");
         startCalculator();
         QCOMPARE(caption("舍入"), QStringLiteral("up"));
         QVERIFY(calc_->state().roundingMode == RoundingMode::HalfUp);
@@ -580,12 +586,8 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
     // The saved shortcuts are applied after the windows' first paint, but a key or a save
     // that comes before it finds them already.
     void theSavedShortcutsHoldFromTheFirstKeyAndSave() {
-        calc_.reset();
-        QVERIFY(QDir().mkpath(QFileInfo(sandbox_->settingsPath).absolutePath()));
-        QFile file(sandbox_->settingsPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[banbenxinxi]\nbanbenhao=1\n[kuaijiejian]\nAC=Ctrl\xef\xbc\x8bT\n");
-        file.close();
+        writeSettingsFileAndStop(
+            "[banbenxinxi]\nbanbenhao=1\n[kuaijiejian]\nAC=Ctrl\xef\xbc\x8bT\n");
 
         calc_ = std::make_unique<Calculator>(sandbox_->environment());
         QVERIFY(calc_->start());
@@ -608,12 +610,8 @@ class KeyboardSettingsWidgetTest : public CalculatorTest {
 
     // Ctrl+T shows the tape and Ctrl+Insert copies only while no shortcut slot takes them.
     void aBoundCombinationWinsOverTheTapeAndClipboardKeys() {
-        calc_.reset();
-        QVERIFY(QDir().mkpath(QFileInfo(sandbox_->settingsPath).absolutePath()));
-        QFile file(sandbox_->settingsPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[banbenxinxi]\nbanbenhao=1\n[kuaijiejian]\nAC=Ctrl\xef\xbc\x8bT\n");
-        file.close();
+        writeSettingsFileAndStop(
+            "[banbenxinxi]\nbanbenhao=1\n[kuaijiejian]\nAC=Ctrl\xef\xbc\x8bT\n");
         startCalculator();
         testing::pressKeys(keypad(), "7");
         type({{84, 1}});  // Ctrl+T

@@ -95,7 +95,7 @@ TEST(FontFilePages, AReadOnlyFontMappingGivesBackItsPagesAndReadsTheSameAfterwar
     const unsigned before = font.sum();
     ASSERT_EQ(font.residentPages(), 64u);
 
-    EXPECT_GE(releaseFontFilePages(), 64u * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)));
+    EXPECT_GE(releaseFontFilePages(), 1u);
     EXPECT_EQ(font.residentPages(), 0u);
     EXPECT_EQ(font.sum(), before);
 }

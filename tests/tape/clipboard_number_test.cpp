@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tape/clipboard_number.h"
 #include "engine/engine.h"
+#include "tape/clipboard_number.h"
 
 namespace cenke::tape {
 namespace {

@@ -161,7 +161,7 @@ TEST(TapeModelTest, ListenerGetsEveryLineInPrintOrder) {
     for (const char* key : {"7", "＋", "1", "＝"}) {
         const CalcState before = s;
         const KeyButtonResult result = runKeyButton(s, key, DisplayMode::Calculator, messages);
-        model.feed(key, before, s, messages.messages, result.text);
+        testing::feedKey(model, key, before, s, messages.messages, result.text);
     }
     ASSERT_EQ(heard.size(), model.lines().size());
     for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i], model.lines()[i].printed);
@@ -175,7 +175,7 @@ TEST(TapeModelTest, RestoredLinesGoBeforeNewOnesAndTheCapacityHolds) {
     CalcState s;
     resetEngine(s);
     const std::vector<std::string> none;
-    model.feed("AC", typed, s, none, "0.");  // the AC line and a blank line
+    testing::feedKey(model, "AC", typed, s, none, "0.");  // the AC line and a blank line
     std::vector<TapeLine> loaded(2, TapeLine{testing::kTestTime, "＋", "＋", "1", "", "1 ＋"});
     loaded[0].value = "0";
     model.restore(loaded);
@@ -194,10 +194,10 @@ TEST(TapeModelTest, ClearedModelKeepsItsListenerForTheLinesPrintedAfter) {
     CalcState s;
     resetEngine(s);
     const std::vector<std::string> none;
-    model.feed("AC", typed, s, none, "0.");
+    testing::feedKey(model, "AC", typed, s, none, "0.");
     model.clear();
     EXPECT_TRUE(model.lines().empty());
-    model.feed("AC", typed, s, none, "0.");
+    testing::feedKey(model, "AC", typed, s, none, "0.");
     EXPECT_EQ(model.lines().size(), 2u);
     EXPECT_EQ(heard, 4u);
 }

@@ -26,6 +26,15 @@ struct RecordMessages final : ErrorSink {
     std::vector<std::string> messages;
 };
 
+// Feeds `model` one key from the whole state before it, as a caller that keeps it would.
+inline std::size_t feedKey(TapeModel& model, std::string_view key, const CalcState& before,
+                           const CalcState& after, const std::vector<std::string>& messages,
+                           std::string_view display) {
+    StateBefore fields;
+    fields.capture(before);
+    return model.feed({key, fields, after, messages, display, false, before != after});
+}
+
 // A plain tape line that holds the number n, taken by the plus key.
 inline TapeLine lineNumber(int n) {
     const std::string number = std::to_string(n);
@@ -98,7 +107,7 @@ class TapeDriver {
         const CalcState before = state_;
         RecordMessages recorder;
         const KeyButtonResult result = runKeyButton(state_, key, DisplayMode::Calculator, recorder);
-        model_.feed(key, before, state_, recorder.messages, result.text);
+        feedKey(model_, key, before, state_, recorder.messages, result.text);
     }
 
     CalcState state_;
