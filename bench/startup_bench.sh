@@ -20,13 +20,16 @@ fi
 probe="$build/bench/cenke_startup_probe"
 floor="$build/bench/cenke_minimal_qt_window"
 calcs=("$build/bin/cenke-calc" "${@:3}")
+# Each program keeps its start picture in a cache of its own: programs of other builds would
+# otherwise take each other's picture for a stale one at every start.
+start() { XDG_CACHE_HOME="$HOME/cache-$1" "$probe" 3 1 "${calcs[$1]}"; }
 # A warm-up run of each, so that all start from a warm file cache.
 "$probe" 1 1 "$floor" > /dev/null
-for calc in "${calcs[@]}"; do "$probe" 3 1 "$calc" > /dev/null; done
+for p in "${!calcs[@]}"; do start "$p" > /dev/null; done
 for _ in $(seq 1 "$rounds"); do
   line=$("$probe" 1 1 "$floor")
-  for calc in "${calcs[@]}"; do line="$line $("$probe" 3 1 "$calc")"; done
-  echo "$line"
+  for p in "${!calcs[@]}"; do line="$line $(start "$p")"; done
+  echo "$line"; [ -n "${STARTUP_RAW:-}" ] && echo "$line" >> "$STARTUP_RAW"
 done | awk -v names="${calcs[*]}" '
   # Fields of a round: the floor (last map, last paint, KiB, map, paint), then per cenke-calc
   # (last map, last paint, KiB, map and paint of each of its three windows): 9 fields each.

@@ -91,7 +91,7 @@ Calculator::~Calculator() {
 }
 
 bool Calculator::start() {
-    keypad_ = std::make_unique<KeypadWindow>();
+    keypad_ = std::make_unique<KeypadWindow>(KeypadWindow::Controls::Later);
 
     if (anotherCopyHoldsTheCalculator()) {
         showNotice(qtText(kNoticeTitle),
@@ -148,9 +148,14 @@ bool Calculator::start() {
     if (!environment_.startPicturePath.isEmpty()) {
         startCover_ = std::make_unique<StartCover>(
             environment_.startPicturePath,
-            std::vector<QWidget*>{title_.get(), display_.get(), keypad_.get()});
+            std::vector<QWidget*>{title_.get(), display_.get(), keypad_.get()},
+            [this] { return shownLook(); });
         if (startCover_->cover()) flushWindowSystem();
     }
+    // The keypad's many controls are made once its window is on its way to the screen, showing
+    // the picture; they are drawn with the windows' first paint all the same.
+    keypad_->buildControls();
+    drawLabels(kAllLabels);
 
     makeTape();
 
@@ -256,8 +261,9 @@ void Calculator::pressButton(const QString& keyText) {
 
 void Calculator::drawLabels(LabelSet changed) {
     const Labels& l = session_.labels();
+    // The keypad's captions wait for its controls while it has none.
     const auto setText = [changed](LabelBit bit, auto* widget, const std::string& text) {
-        if (changed & bit) widget->setText(qtText(text));
+        if ((changed & bit) && widget != nullptr) widget->setText(qtText(text));
     };
     setText(kDisplayLabel, display_->number(), l.display);
     setText(kSymbolLabel, display_->symbol(), l.symbol);
@@ -272,6 +278,13 @@ void Calculator::drawLabels(LabelSet changed) {
         DisplayWindow::showUnitName(display_->sourceUnitName(), qtText(l.sourceUnitName));
     if (changed & kTargetUnitName)
         DisplayWindow::showUnitName(display_->targetUnitName(), qtText(l.targetUnitName));
+}
+
+QByteArray Calculator::shownLook() const {
+    // Beside the windows' frames, what the settings and the session put on them: every label's
+    // text and the sound mark.
+    return QByteArray::fromStdString(labelsText(session_.labels())) +
+           (session_.soundOn() ? "sound on\n" : "sound off\n");
 }
 
 void Calculator::refreshDisplay() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -119,6 +120,8 @@ class Calculator : public QObject {
   private:
     void playIfOn(KeySound sound);
     void drawLabels(LabelSet changed);
+    // What the windows' controls show first besides their frames, for the start picture.
+    QByteArray shownLook() const;
     void installKeyDispatch();
     void showSidePanelPage(int page);
     void placeWindows();

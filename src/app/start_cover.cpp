@@ -25,13 +25,15 @@ QByteArray programIdentity() {
 
 }  // namespace
 
-StartCover::StartCover(QString path, std::vector<QWidget*> windows)
-    : path_(std::move(path)), windows_(std::move(windows)) {}
+StartCover::StartCover(QString path, std::vector<QWidget*> windows,
+                       std::function<QByteArray()> shownLook)
+    : path_(std::move(path)), windows_(std::move(windows)), shownLook_(std::move(shownLook)) {}
 
 QByteArray StartCover::signature() const {
     // The native windows are made here at the latest, so that their pixel ratio is their own.
     for (QWidget* window : windows_) window->winId();
-    return programIdentity() + lookSignature(windows_, windows_.front()->devicePixelRatioF());
+    return programIdentity() + framesSignature(windows_, windows_.front()->devicePixelRatioF()) +
+           shownLook_();
 }
 
 bool StartCover::allShown() const {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -16,10 +17,13 @@ namespace cenke {
 // a new version, other settings).
 class StartCover {
   public:
-    StartCover(QString path, std::vector<QWidget*> windows);
+    // `shownLook` names what the windows' controls show at the time it is asked (their texts
+    // and marks): with the windows' frames it makes the signature of a look.
+    StartCover(QString path, std::vector<QWidget*> windows, std::function<QByteArray()> shownLook);
 
-    // Before the windows have drawn themselves, with their controls as they will first show:
-    // makes the picture kept for their look their background. Returns whether it did.
+    // Before the windows have drawn themselves, once their frames have their first size (the
+    // controls need not be made yet): makes the picture kept for their look their background.
+    // Returns whether it did.
     bool cover();
     // Once the windows have drawn themselves: no background, so that a later exposure never
     // shows the old picture.
@@ -33,6 +37,7 @@ class StartCover {
 
     QString path_;
     std::vector<QWidget*> windows_;
+    std::function<QByteArray()> shownLook_;
     std::vector<QImage> stored_;  // the pictures kept for the windows' look, if any
 };
 

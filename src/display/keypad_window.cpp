@@ -54,9 +54,14 @@ void speakAndTip(QWidget* control, const QString& name, const QString& descripti
 
 }  // namespace
 
-KeypadWindow::KeypadWindow()
+KeypadWindow::KeypadWindow(Controls controls)
     : SkinnedWindow(QStringLiteral("KeypadWindow"), QSize(kKeypadWidth, kKeypadHeight), false) {
     setWindowTitle(qtText(kProductName));
+    if (controls == Controls::Now) buildControls();
+}
+
+void KeypadWindow::buildControls() {
+    if (hasControls()) return;
     for (const KeyInfo& key : kKeys) {
         if (key.button.empty()) continue;
         const QString name = qtText(key.button);
@@ -119,6 +124,14 @@ KeypadWindow::KeypadWindow()
     speak(kbx_, QStringLiteral("计算器键盘输入"),
           QStringLiteral("按下快捷键操作计算器，数字与运算键直接输入"));
     speak(webLink_, QStringLiteral("网站地址"));
+
+    // Controls made in a shown window are shown only when asked, as showing the window does
+    // for those made before it: all but the ones hidden on purpose.
+    if (isVisible()) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+        }
+    }
 }
 
 SkinButton* KeypadWindow::keyButton(std::string_view keyText) const {
@@ -136,7 +149,7 @@ void KeypadWindow::showShortcutTips(const std::function<QString(int slot)>& tipF
 }
 
 void KeypadWindow::focusKeyCapture() {
-    kbx_->setFocus(Qt::OtherFocusReason);
+    if (kbx_ != nullptr) kbx_->setFocus(Qt::OtherFocusReason);
 }
 
 void KeypadWindow::closeEvent(QCloseEvent* event) {

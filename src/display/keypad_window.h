@@ -17,7 +17,16 @@ namespace cenke {
 class KeypadWindow : public SkinnedWindow {
     Q_OBJECT
   public:
-    KeypadWindow();
+    // When the controls are made: with the window, or by buildControls(). The calculator's
+    // start shows the bare window first (the window system shows the start picture in it) and
+    // makes the controls while the window is being mapped.
+    enum class Controls { Now, Later };
+    explicit KeypadWindow(Controls controls = Controls::Now);
+
+    // Makes the controls, once; shows them at once when the window is already shown. Until then
+    // the window has no controls: keyButton() finds none and the keyboard focus stays put.
+    void buildControls();
+    bool hasControls() const { return kbx_ != nullptr; }
 
     SkinButton* keyButton(std::string_view keyText) const;
     QPushButton* keyCapture() const { return kbx_; }
@@ -39,9 +48,9 @@ class KeypadWindow : public SkinnedWindow {
 
   private:
     std::vector<std::pair<std::string_view, SkinButton*>> keys_;
-    QPushButton* kbx_;
-    QLabel* webLink_;
-    QLabel* decorationLine_;
+    QPushButton* kbx_ = nullptr;
+    QLabel* webLink_ = nullptr;
+    QLabel* decorationLine_ = nullptr;
 };
 
 }  // namespace cenke

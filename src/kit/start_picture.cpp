@@ -1,6 +1,6 @@
 #include "kit/start_picture.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QWidget>
@@ -18,26 +18,6 @@ namespace {
 
 constexpr char kHeading[] = "cenke start picture 2\n";
 constexpr int kLargestSide = 16384;
-
-void addWidget(QByteArray& out, const QWidget* widget, const QWidget* window) {
-    // A window's place on the screen is no part of its look.
-    const QRect g = widget == window ? widget->rect() : widget->geometry();
-    out += widget->metaObject()->className();
-    out += ' ';
-    out += widget->objectName().toUtf8();
-    out += ' ';
-    out += QByteArray::number(g.x()) + ',' + QByteArray::number(g.y()) + ',' +
-           QByteArray::number(g.width()) + ',' + QByteArray::number(g.height());
-    // Whether the window itself is shown yet is no part of its look either.
-    if (widget != window) out += widget->isVisibleTo(window) ? " shown" : " hidden";
-    out += widget->isEnabled() ? " on " : " off ";
-    out += widget->font().key().toUtf8();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        out += button->isDown() || button->isChecked() ? " down" : " up";
-    const QVariant text = widget->property("text");
-    if (text.isValid()) out += " text=" + text.toString().toUtf8();
-    out += '\n';
-}
 
 // A file mapped into memory, read-only, for as long as the object lives.
 struct MappedFile {
@@ -95,13 +75,12 @@ std::optional<qreal> readRatio(const QByteArray& data, qsizetype& at) {
 
 }  // namespace
 
-QByteArray lookSignature(const std::vector<QWidget*>& windows, qreal devicePixelRatio) {
-    QByteArray out = "ratio " + QByteArray::number(devicePixelRatio, 'g', 6) + '\n';
+QByteArray framesSignature(const std::vector<QWidget*>& windows, qreal devicePixelRatio) {
+    QByteArray out = "ratio " + QByteArray::number(devicePixelRatio, 'g', 17) + '\n';
+    out += "font " + QApplication::font().key().toUtf8() + '\n';
     for (const QWidget* window : windows) {
-        addWidget(out, window, window);
-        for (const QWidget* child : window->findChildren<QWidget*>()) {
-            if (!child->isWindow()) addWidget(out, child, window);
-        }
+        out += window->objectName().toUtf8() + ' ' + QByteArray::number(window->width()) + ' ' +
+               QByteArray::number(window->height()) + '\n';
     }
     return out;
 }

@@ -2,8 +2,9 @@
 
 // The start picture: what the calculator's windows looked like when they last finished
 // starting, kept in the user's cache, for a start whose windows would look the same to show
-// before they have drawn themselves. What makes a look is named by a signature: the pixel
-// ratio and every control's kind, name, place, visibility, state, font and text.
+// before they have drawn themselves. What makes a look is named by a signature: the windows'
+// frames (pixel ratio, the application's font, each window's name and size) and what the
+// caller adds, such as the texts the controls will show.
 
 #include <QByteArray>
 #include <QImage>
@@ -15,8 +16,8 @@ class QWidget;
 
 namespace cenke {
 
-// The signature of the windows' look as they stand (their controls need not be painted yet).
-QByteArray lookSignature(const std::vector<QWidget*>& windows, qreal devicePixelRatio);
+// The part of a signature that the windows' frames decide; their controls need not exist yet.
+QByteArray framesSignature(const std::vector<QWidget*>& windows, qreal devicePixelRatio);
 
 // One picture per window, in the order they were written, when the file holds pictures for
 // `signature`; nothing when it is missing, unreadable, for another look, or damaged (the next

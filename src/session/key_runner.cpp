@@ -35,27 +35,41 @@ std::string_view freshEntryFor(std::string_view key) {
 
 }  // namespace
 
+namespace {
+
+const struct {
+    std::string Labels::*field;
+    LabelBit bit;
+} kLabelFields[] = {
+    {&Labels::display, kDisplayLabel},
+    {&Labels::symbol, kSymbolLabel},
+    {&Labels::hint, kHintLabel},
+    {&Labels::roundingCaption, kRoundingCaption},
+    {&Labels::decimalCaption, kDecimalCaption},
+    {&Labels::numeratorCaption, kNumeratorCaption},
+    {&Labels::conversionBefore, kConversionBefore},
+    {&Labels::conversionAfter, kConversionAfter},
+    {&Labels::sourceUnitName, kSourceUnitName},
+    {&Labels::targetUnitName, kTargetUnitName},
+};
+
+}  // namespace
+
 LabelSet changedLabels(const Labels& a, const Labels& b) {
-    const struct {
-        std::string Labels::*field;
-        LabelBit bit;
-    } fields[] = {
-        {&Labels::display, kDisplayLabel},
-        {&Labels::symbol, kSymbolLabel},
-        {&Labels::hint, kHintLabel},
-        {&Labels::roundingCaption, kRoundingCaption},
-        {&Labels::decimalCaption, kDecimalCaption},
-        {&Labels::numeratorCaption, kNumeratorCaption},
-        {&Labels::conversionBefore, kConversionBefore},
-        {&Labels::conversionAfter, kConversionAfter},
-        {&Labels::sourceUnitName, kSourceUnitName},
-        {&Labels::targetUnitName, kTargetUnitName},
-    };
     LabelSet changed = 0;
-    for (const auto& f : fields) {
+    for (const auto& f : kLabelFields) {
         if (a.*f.field != b.*f.field) changed |= f.bit;
     }
     return changed;
+}
+
+std::string labelsText(const Labels& labels) {
+    std::string text;
+    for (const auto& f : kLabelFields) {
+        text += labels.*f.field;
+        text += '\n';
+    }
+    return text;
 }
 
 void KeyRunner::beginCalculation() {

@@ -49,9 +49,12 @@ enum LabelBit : unsigned {
     kTargetUnitName = 1u << 9,
 };
 using LabelSet = unsigned;
+inline constexpr LabelSet kAllLabels = kTargetUnitName * 2 - 1;
 
 // The labels whose text differs between `a` and `b`.
 LabelSet changedLabels(const Labels& a, const Labels& b);
+// Every label's text, each on a line of its own.
+std::string labelsText(const Labels& labels);
 
 // Where the keys of a number the user typed stand among its calculation's keys: the digits
 // and points, and the → and ＋/－ keys that edited it before a key took it.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "display/keypad_window.h"
 #include "kit/start_picture.h"
 #include "shell/title_window.h"
 #include "widget_test_support.h"
@@ -99,24 +100,28 @@ class StartPictureTest : public testing::CalculatorTest {
         }
     }
 
-    void theSignatureFollowsTheControlsNotThePlaceOrTheShowing() {
+    void theFramesSignatureFollowsRatioSizeAndFontNotThePlaceOrTheShowing() {
         TitleWindow window;
-        const QByteArray before = lookSignature({&window}, 1.0);
+        const QByteArray before = framesSignature({&window}, 1.0);
         window.move(window.pos() + QPoint(40, 30));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(lookSignature({&window}, 1.0), before);
-        QVERIFY(lookSignature({&window}, 2.0) != before);
+        QCOMPARE(framesSignature({&window}, 1.0), before);
+        QVERIFY(framesSignature({&window}, 2.0) != before);
 
-        auto* label = window.findChild<QLabel*>();
-        QVERIFY(label != nullptr);
-        const QString text = label->text();
-        label->setText(text + QStringLiteral("!"));
-        QVERIFY(lookSignature({&window}, 1.0) != before);
-        label->setText(text);
-        QCOMPARE(lookSignature({&window}, 1.0), before);
-        label->hide();
-        QVERIFY(lookSignature({&window}, 1.0) != before);
+        window.resize(window.width() + 1, window.height());
+        QVERIFY(framesSignature({&window}, 1.0) != before);
+        window.resize(window.width() - 1, window.height());
+        QCOMPARE(framesSignature({&window}, 1.0), before);
+
+        const QFont font = QApplication::font();
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() + 1);
+        QApplication::setFont(larger);
+        const QByteArray withLarger = framesSignature({&window}, 1.0);
+        QApplication::setFont(font);
+        QVERIFY(withLarger != before);
+        QCOMPARE(framesSignature({&window}, 1.0), before);
     }
 
     // The picture shows the controls at rest, whatever the pointer is over as it is taken.
@@ -130,6 +135,25 @@ class StartPictureTest : public testing::CalculatorTest {
         QCOMPARE(windowPicture(keypad), atRest);
         QVERIFY(key->testAttribute(Qt::WA_UnderMouse));
         key->setAttribute(Qt::WA_UnderMouse, false);
+    }
+
+    // The start makes the keypad's controls after its window is shown: it looks, and its
+    // controls stand, as those of a keypad made whole before it was shown.
+    void theKeypadMadeAfterItsWindowLooksAsOneMadeWhole() {
+        startCalculator();
+        KeypadWindow whole;
+        whole.move(calc_->keypad()->pos() + QPoint(30, 30));
+        whole.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&whole));
+        QCOMPARE(windowPicture(calc_->keypad()), windowPicture(&whole));
+        const auto controls = whole.findChildren<QWidget*>();
+        QVERIFY(controls.size() > 40);
+        for (const QWidget* control : controls) {
+            const QWidget* made = calc_->keypad()->findChild<QWidget*>(control->objectName());
+            QVERIFY2(made != nullptr, qPrintable(control->objectName()));
+            QCOMPARE(made->isVisible(), control->isVisible());
+            QCOMPARE(made->geometry(), control->geometry());
+        }
     }
 
     // The first start keeps the picture; a start that looks the same leaves it as it is; one
