@@ -6,6 +6,7 @@
 # A round starts each program once, in turn, so that a change in the machine's load meets all
 # alike; the ratios are the medians of the rounds' own ratios. Other cenke-calc programs (a build
 # of an earlier commit, say) are started in the same rounds and reported beside this build's.
+# With STARTUP_RAW=FILE each round's figures are also appended to FILE.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 rounds=${2:-15}
@@ -29,7 +30,8 @@ for p in "${!calcs[@]}"; do start "$p" > /dev/null; done
 for _ in $(seq 1 "$rounds"); do
   line=$("$probe" 1 1 "$floor")
   for p in "${!calcs[@]}"; do line="$line $(start "$p")"; done
-  echo "$line"; [ -n "${STARTUP_RAW:-}" ] && echo "$line" >> "$STARTUP_RAW"
+  echo "$line"
+  if [ -n "${STARTUP_RAW:-}" ]; then echo "$line" >> "$STARTUP_RAW"; fi
 done | awk -v names="${calcs[*]}" '
   # Fields of a round: the floor (last map, last paint, KiB, map, paint), then per cenke-calc
   # (last map, last paint, KiB, map and paint of each of its three windows): 9 fields each.
