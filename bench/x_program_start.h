@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,7 +89,9 @@ inline StartedProgram startProgram(Display* display, int damageEvent, const char
                 started.pid = -1;
                 return started;
             }
-            usleep(200);
+            // Woken the moment the server writes, not at the next tick of a sleep.
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 10);
             continue;
         }
         XEvent event;
