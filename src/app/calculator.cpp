@@ -153,9 +153,10 @@ bool Calculator::start() {
         if (startCover_->cover()) flushWindowSystem();
     }
     // The keypad's many controls are made once its window is on its way to the screen, showing
-    // the picture; they are drawn with the windows' first paint all the same.
+    // the picture; they are drawn with the windows' first paint all the same. Then the selector
+    // captions on its keys, which the settings set before the keys existed.
     keypad_->buildControls();
-    drawLabels(kAllLabels);
+    drawLabels(kRoundingCaption | kDecimalCaption | kNumeratorCaption);
 
     makeTape();
 

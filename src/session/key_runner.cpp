@@ -33,10 +33,6 @@ std::string_view freshEntryFor(std::string_view key) {
     return key == "0" || key == "00" || key == "." ? std::string_view("0.") : key;
 }
 
-}  // namespace
-
-namespace {
-
 const struct {
     std::string Labels::*field;
     LabelBit bit;

@@ -49,7 +49,6 @@ enum LabelBit : unsigned {
     kTargetUnitName = 1u << 9,
 };
 using LabelSet = unsigned;
-inline constexpr LabelSet kAllLabels = kTargetUnitName * 2 - 1;
 
 // The labels whose text differs between `a` and `b`.
 LabelSet changedLabels(const Labels& a, const Labels& b);
