@@ -18,7 +18,7 @@ class QuietMessages final : public MessageSink {
 
 struct Run {
     KeyRunner runner;
-    std::vector<tape::TapeLine> lines;
+    tape::LineBatch lines;
 };
 
 Run runKeys(const KeyRunner& start, const KeySequence& keys) {
@@ -105,12 +105,17 @@ void appendKeys(KeySequence& keys, const std::vector<std::string>& texts) {
     }
 }
 
-std::string joinKeys(const KeySequence& keys, std::size_t from) {
-    std::string text;
+void joinKeysInto(std::string& text, const KeySequence& keys, std::size_t from) {
+    text.clear();
     for (std::size_t i = from; i < keys.size(); ++i) {
         if (i > from) text += ' ';
         text += keys[i]->text;
     }
+}
+
+std::string joinKeys(const KeySequence& keys, std::size_t from) {
+    std::string text;
+    joinKeysInto(text, keys, from);
     return text;
 }
 
@@ -156,14 +161,13 @@ Recalculation recalculate(const Calculation& calculation, const KeyRunner& start
     header.calculation = calculation.id;
     if (calculation.start) header.start = encodeStart(*calculation.start);
     header.keys = joinKeys(out.keys);
-    out.block.reserve(now.lines.size() + 1);
-    out.block.push_back(std::move(header));
+    out.block.add() = std::move(header);
     for (std::size_t i = 0; i < now.lines.size(); ++i) {
         tape::TapeLine& line = now.lines[i];
         line.calculation = calculation.id;
         if (i >= old.lineCount() || old.printed(i) != line.printed)
             line.printed = tape::withChangedMark(line.printed);
-        out.block.push_back(std::move(line));
+        out.block.add() = std::move(line);
     }
     out.runner = std::move(now.runner);
     return out;

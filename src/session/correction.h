@@ -76,6 +76,8 @@ std::vector<std::string> splitKeys(std::string_view text);
 void appendKeys(KeySequence& keys, const std::vector<std::string>& texts);
 // The keys' texts from the `from`-th on, separated by spaces, as a record's keys field.
 std::string joinKeys(const KeySequence& keys, std::size_t from = 0);
+// The same, written over `text` in the room it has.
+void joinKeysInto(std::string& text, const KeySequence& keys, std::size_t from);
 
 // Why `line` cannot be corrected by its look alone (a result, a recalled number, a record
 // written before the keys were kept), or the empty text when it may be.
@@ -86,11 +88,11 @@ inline constexpr std::string_view kUnknownCalculationNotice =
 
 // A calculation worked again with its `keyedNumber`-th keyed number typed by `numberKeys`.
 struct Recalculation {
-    KeySequence keys;                   // the corrected keys
-    KeyRunner runner;                   // where they lead
-    PrintedRun run;                     // what they printed
-    std::vector<tape::TapeLine> block;  // the header line, then the calculation's lines
-    std::string notice;                 // set (and nothing else) when it cannot be done
+    KeySequence keys;       // the corrected keys
+    KeyRunner runner;       // where they lead
+    PrintedRun run;         // what they printed
+    tape::LineBatch block;  // the header line, then the calculation's lines
+    std::string notice;     // set (and nothing else) when it cannot be done
 };
 
 // `startRunner` stands where the calculation started. The block's lines are untimed; each

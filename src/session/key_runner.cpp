@@ -96,15 +96,13 @@ LabelSet KeyRunner::showConverterLabels() {
            setLabel(&Labels::targetUnitName, kTargetUnitName, c.targetName);
 }
 
-LabelSet KeyRunner::press(std::string_view key, MessageSink& messages,
-                          std::vector<tape::TapeLine>& lines) {
+LabelSet KeyRunner::press(std::string_view key, MessageSink& messages, tape::LineBatch& lines) {
     const KeyInfo* info = findKey(key);
     if (info == nullptr) return 0;  // not a calculator key
     return press(*info, messages, lines);
 }
 
-LabelSet KeyRunner::press(const KeyInfo& info, MessageSink& messages,
-                          std::vector<tape::TapeLine>& lines) {
+LabelSet KeyRunner::press(const KeyInfo& info, MessageSink& messages, tape::LineBatch& lines) {
     const std::string_view key = info.text;
     const bool typedNumber = typing_ && !editsEntry(info.family);
     // Digits, the point, ＋/－ and → never print: their presses need no state to compare with.

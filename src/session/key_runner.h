@@ -14,6 +14,7 @@
 #include "engine/key_button.h"
 #include "engine/key_table.h"
 #include "session/messages.h"
+#include "tape/line_batch.h"
 #include "tape/tape_line.h"
 #include "tape/tape_model.h"
 
@@ -75,9 +76,9 @@ struct KeyRunner {
     // appends the tape lines it prints (untimed, keyed numbers numbered within the
     // calculation) to `lines`, and returns the labels whose text changed. A division by zero
     // is reported to `messages` before the key goes on.
-    LabelSet press(std::string_view key, MessageSink& messages, std::vector<tape::TapeLine>& lines);
+    LabelSet press(std::string_view key, MessageSink& messages, tape::LineBatch& lines);
     // The same for a key already found in the key table.
-    LabelSet press(const KeyInfo& key, MessageSink& messages, std::vector<tape::TapeLine>& lines);
+    LabelSet press(const KeyInfo& key, MessageSink& messages, tape::LineBatch& lines);
 
     // The numbers keyed in the calculation so far that a key took, in tape order.
     const std::vector<KeyedSpan>& keyedSpans() const { return spans_; }

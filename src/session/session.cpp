@@ -113,7 +113,7 @@ void Session::endCalculation() {
     current_ = nullptr;
 }
 
-void Session::printLines(Calculation& calculation, std::vector<tape::TapeLine>& lines) {
+void Session::printLines(Calculation& calculation, tape::LineBatch& lines) {
     if (lines.empty()) return;
     for (tape::TapeLine& line : lines) line.calculation = calculation.id;
     tape::TapeLine& first = lines.front();
@@ -122,17 +122,16 @@ void Session::printLines(Calculation& calculation, std::vector<tape::TapeLine>& 
         calculation.startPrinted = true;
     }
     if (first.keys.empty()) {
-        first.keys = joinKeys(calculation.keys, calculation.keysPrinted);
+        joinKeysInto(first.keys, calculation.keys, calculation.keysPrinted);
         calculation.keysPrinted = calculation.keys.size();
     }
     if (headerDue_) {
         headerDue_ = false;
-        tape::TapeLine header;
+        tape::TapeLine& header = lines.addFront();
         header.marker = std::string(tape::kRunMarker);
         header.key = header.marker;
         header.printed =
             tape::printLine({}, headingTime(clock_ ? clock_() : std::string()), tape::kRunMarker);
-        lines.insert(lines.begin(), std::move(header));
     }
     tape_.printFrom(lines);
 }
@@ -142,7 +141,7 @@ LabelSet Session::press(std::string_view key, MessageSink& messages) {
     if (info == nullptr) return 0;  // not a calculator key
     Calculation& calculation = currentCalculation();
     // Filled and emptied by every key: its room is kept from one key to the next.
-    std::vector<tape::TapeLine>& lines = keyLines_;
+    tape::LineBatch& lines = keyLines_;
     const LabelSet changed = runner_.press(*info, messages, lines);
     calculation.keys.push_back(info);
     for (const tape::TapeLine& line : lines) calculation.lastRun->add(line);

@@ -118,7 +118,7 @@ class Session {
     Calculation& currentCalculation();
     void endCalculation();
     // Prints `lines` (leaving the vector empty) as lines of `calculation`.
-    void printLines(Calculation& calculation, std::vector<tape::TapeLine>& lines);
+    void printLines(Calculation& calculation, tape::LineBatch& lines);
 
     KeyRunner runner_;
     tape::TapeModel::Clock clock_;
@@ -129,8 +129,8 @@ class Session {
     KeyRunner currentStart_;          // where it started, exactly
     std::uint64_t nextId_;
     bool runHeadings_ = true;
-    bool headerDue_ = true;  // the next line is the first of a run or of a cleared tape
-    std::vector<tape::TapeLine> keyLines_;  // the lines of the key being pressed
+    bool headerDue_ = true;     // the next line is the first of a run or of a cleared tape
+    tape::LineBatch keyLines_;  // the lines of the key being pressed
     bool soundOn_ = false;
     shortcuts::ShortcutTable shortcuts_;
 };

@@ -80,6 +80,9 @@ struct TapeLine {
 
 // The printed text of a line: `setting` is empty or e.g. "2 5/4"; `number` may be empty.
 std::string printLine(std::string_view setting, std::string_view number, std::string_view marker);
+// The same, written over `line` in the room it has.
+void printLineInto(std::string& line, std::string_view setting, std::string_view number,
+                   std::string_view marker);
 
 // A line of a correction block whose text changed: padded to the line's width, then "改".
 std::string withChangedMark(std::string_view printed);

@@ -54,50 +54,54 @@ std::string fractionMarker(const CalcState& s) {
 
 class Printer {
   public:
-    Printer(const KeyEvent& event, std::string_view time, std::vector<TapeLine>& out)
+    Printer(const KeyEvent& event, std::string_view time, LineBatch& out)
         : event_(event), time_(time), lines_(out) {}
 
     // A number that enters the calculation.
     void operand(std::string_view value, std::string_view marker) {
-        add(value, {}, marker, printLine({}, value, marker));
+        printLineInto(add(value, {}, marker).printed, {}, value, marker);
     }
     // A result; `withSetting` adds the rounding in force when it is not F.
     void result(std::string_view value, std::string_view marker, bool withSetting = false) {
-        add({}, value, marker,
-            printLine(withSetting ? settingOf(event_.after) : std::string(), value, marker));
+        TapeLine& line = add({}, value, marker);
+        printLineInto(line.printed, withSetting ? settingOf(event_.after) : std::string(), value,
+                      marker);
     }
     // A line whose number is `value` and whose result field is `result`.
     void both(std::string_view value, std::string_view result, std::string_view marker) {
-        add(value, result, marker, printLine({}, value, marker));
+        printLineInto(add(value, result, marker).printed, {}, value, marker);
     }
     // A selector's new caption, with the number it re-rounded (or none).
     void setting(std::string_view marker, const std::string& caption, std::string_view number) {
         const std::string text = std::string(marker) + " " + caption;
-        add({}, number, marker, number.empty() ? text : printLine(text, number, {}));
+        TapeLine& line = add({}, number, marker);
+        if (number.empty()) {
+            line.printed = text;
+        } else {
+            printLineInto(line.printed, text, number, {});
+        }
     }
     void messages() {
         if (messagesPrinted_) return;
         messagesPrinted_ = true;
-        for (const std::string& text : event_.messages)
-            add({}, text, "E", printLine({}, text, "E"));
+        for (const std::string& text : event_.messages) result(text, "E");
     }
-    void blank() { add({}, {}, {}, {}); }
+    void blank() { add({}, {}, {}); }
 
     // The key's error messages, if it had any and printed them nowhere else.
     void finish() { messages(); }
 
   private:
-    void add(std::string_view value, std::string_view result, std::string_view marker,
-             std::string printed) {
-        // Filled where it stays: a line is eight strings, too many to move once more.
-        TapeLine& line = lines_.emplace_back();
+    // A new line with its fields but the printed text, which the caller writes.
+    TapeLine& add(std::string_view value, std::string_view result, std::string_view marker) {
+        // Filled where it stays, in room the batch keeps from the keys before.
+        TapeLine& line = lines_.add();
         // A new line's texts are empty: only the fields that hold something are written.
         if (!time_.empty()) line.time = time_;
         line.key = event_.key;
         if (!marker.empty()) line.marker = marker;
         if (!value.empty()) line.value = value;
         if (!result.empty()) line.result = result;
-        line.printed = std::move(printed);
         line.recalled = isOneOf(marker, {"MRC", "MC", "GT", "GTC"});
         // The first number a key takes is the one keyed (or recalled) before it.
         if (!value.empty() && !sourceMarked_) {
@@ -109,13 +113,14 @@ class Printer {
                 line.recalled = true;
             }
         }
+        return line;
     }
 
     const KeyEvent& event_;
     std::string_view time_;
     bool messagesPrinted_ = false;
     bool sourceMarked_ = false;
-    std::vector<TapeLine>& lines_;
+    LineBatch& lines_;
 };
 
 void operatorLines(const KeyEvent& e, Printer& p) {
@@ -304,13 +309,12 @@ void StateBefore::capture(const CalcState& s) {
 }
 
 std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time) {
-    std::vector<TapeLine> lines;
+    LineBatch lines;
     appendLinesForKey(event, time, lines);
-    return lines;
+    return lines.take();
 }
 
-std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time,
-                              std::vector<TapeLine>& lines) {
+std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time, LineBatch& lines) {
     const std::size_t before = lines.size();
     Printer printer(event, time, lines);
     printKey(event, printer);
@@ -373,22 +377,27 @@ std::size_t TapeModel::feed(const KeyEvent& event) {
 }
 
 std::size_t TapeModel::print(std::vector<TapeLine> printed) {
-    return printFrom(printed);
+    return printEach(printed);
 }
 
-std::size_t TapeModel::printFrom(std::vector<TapeLine>& printed) {
-    const std::size_t count = printed.size();
-    if (count == 0) return 0;
+std::size_t TapeModel::printFrom(LineBatch& lines) {
+    const std::size_t count = printEach({lines.begin(), lines.end()});
+    lines.clear();
+    return count;
+}
+
+std::size_t TapeModel::printEach(std::span<TapeLine> printed) {
+    if (printed.empty()) return 0;
     // Most keys print nothing: ask the clock only when a line is printed.
-    std::string time = clock_ ? clock_() : std::string();
-    for (std::size_t i = 0; i < count; ++i) {
-        TapeLine& line = printed[i];
-        line.time = i + 1 == count ? std::move(time) : time;
+    const std::string time = clock_ ? clock_() : std::string();
+    for (TapeLine& line : printed) {
+        // Copied into the room the line has; the line moved into the ring hands back the
+        // room of the one it replaces.
+        line.time = time;
         if (listener_) listener_(line);
         lines_.push_back(std::move(line));
     }
-    printed.clear();
-    return count;
+    return printed.size();
 }
 
 void TapeModel::restore(std::vector<TapeLine> lines) {

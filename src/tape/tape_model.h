@@ -11,12 +11,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/calc_state.h"
 #include "engine/key_table.h"
+#include "tape/line_batch.h"
 #include "tape/line_ring.h"
 #include "tape/tape_line.h"
 
@@ -59,8 +61,7 @@ struct KeyEvent {
 // The lines one key prints, oldest first, each stamped with `time`. Most keys print nothing.
 std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time);
 // The same lines added to the end of `lines`, whose room is used again; returns how many.
-std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time,
-                              std::vector<TapeLine>& lines);
+std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time, LineBatch& lines);
 
 // Whether the key can print a line at all: the digits and the point never do, so their
 // presses need no state to compare with.
@@ -88,7 +89,7 @@ class TapeModel {
     std::size_t print(std::vector<TapeLine> lines);
     // The same for lines the caller fills again for its next key: they are moved out and
     // `lines` is left empty, its room kept.
-    std::size_t printFrom(std::vector<TapeLine>& lines);
+    std::size_t printFrom(LineBatch& lines);
 
     // Lines loaded from a store at start, placed before any line printed since.
     void restore(std::vector<TapeLine> lines);
@@ -100,6 +101,8 @@ class TapeModel {
     std::vector<TapeLine> snapshot() const { return {lines_.begin(), lines_.end()}; }
 
   private:
+    std::size_t printEach(std::span<TapeLine> lines);
+
     Clock clock_;
     Listener listener_;
     LineRing lines_;

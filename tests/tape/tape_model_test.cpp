@@ -118,6 +118,22 @@ TEST(TapeLayout, WideNumbersGrowTheLineInsteadOfBeingCut) {
     EXPECT_EQ(printLine("Add2 CUT", "1234567890123.00", "✱"), "Add2 CUT 1234567890123.00 ✱");
 }
 
+// Written over a line's old text (a reused line's), the layout is the same as a new line's.
+TEST(TapeLayout, ALineWrittenOverAnOldOneReadsAsANewOne) {
+    const std::string big = "-1.23456789012346e+20";
+    for (const std::string& old : {std::string(), std::string("x"), std::string(40, '#')}) {
+        std::string line = old;
+        printLineInto(line, "", "12", "＋");
+        EXPECT_EQ(line, printLine("", "12", "＋")) << old;
+        line = old;
+        printLineInto(line, "Add2 CUT", big, "✱");
+        EXPECT_EQ(line, printLine("Add2 CUT", big, "✱")) << old;
+        line = old;
+        printLineInto(line, "", "", "");
+        EXPECT_EQ(line, "") << old;
+    }
+}
+
 TEST(TapeLayout, EveryMarkerFitsTheTwentyFourColumns) {
     for (const char* marker : {"＋",  "－",  "×",  "÷",  "＝",  "✱",   "％",  "√",  "9/x", "M＋",
                                "M－", "MRC", "MC", "GT", "GTC", "EX-", "EX+", "AC", "CE",  "E"}) {
