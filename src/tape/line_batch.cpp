@@ -1,9 +1,28 @@
 #include "tape/line_batch.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <string>
 
 namespace cenke::tape {
+
+namespace {
+
+// Empties every field of `line` in place: its texts keep their room. Every field is bound by
+// name, so a field added to TapeLine stops this from compiling until it is emptied here too.
+void emptyInPlace(TapeLine& line) {
+    auto& [time, key, marker, value, result, printed, calculation, start, keys, keyedNumber,
+           recalled, legacy] = line;
+    for (std::string* text : {&time, &key, &marker, &value, &result, &printed, &start, &keys})
+        text->clear();
+    calculation = 0;
+    keyedNumber = 0;
+    recalled = false;
+    legacy = false;
+}
+
+}  // namespace
 
 TapeLine& LineBatch::add() {
     if (size_ == lines_.size()) {
@@ -11,8 +30,7 @@ TapeLine& LineBatch::add() {
         return lines_.emplace_back();
     }
     TapeLine& line = lines_[size_++];
-    // Moving empty texts in empties the line's texts and leaves their room where it was.
-    line = TapeLine{};
+    emptyInPlace(line);
     return line;
 }
 
