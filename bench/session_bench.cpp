@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "engine/engine.h"
 #include "session/session.h"
 #include "tape/tape_store.h"
 #include "tape/tape_writer.h"
@@ -75,6 +76,43 @@ void BM_SessionKeys(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SessionKeys)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The session against the engine alone, pass by pass in turns on the same keys, so that a
+// machine whose speed drifts slows both alike: session_share is the session's keys per second
+// as a share of pressKey's (the aim is at least one half).
+void BM_SessionAgainstEngine(benchmark::State& state) {
+    const std::vector<std::string> keys = cenke::bench::officeKeys(20000);
+    cenke::Session session;
+    cenke::IgnoreMessages messages;
+    cenke::CalcState engine;
+    cenke::IgnoreErrors errors;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{};
+    Clock::duration sessionTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (const std::string& key : keys)
+            benchmark::DoNotOptimize(cenke::pressKey(engine, key, errors));
+        const Clock::time_point between = Clock::now();
+        benchmark::DoNotOptimize(session.press("AC", messages));
+        for (const std::string& key : keys) benchmark::DoNotOptimize(session.press(key, messages));
+        const Clock::time_point end = Clock::now();
+        engineTime += between - start;
+        sessionTime += end - between;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    const auto perSecond = [&](Clock::duration time) {
+        const double seconds = std::chrono::duration<double>(time).count();
+        return seconds > 0 ? static_cast<double>(keys.size() * state.iterations()) / seconds : 0.0;
+    };
+    state.counters["engine_keys_per_second"] = perSecond(engineTime);
+    state.counters["session_keys_per_second"] = perSecond(sessionTime);
+    state.counters["session_share"] =
+        sessionTime.count() > 0
+            ? static_cast<double>(engineTime.count()) / static_cast<double>(sessionTime.count())
+            : 0.0;
+}
+BENCHMARK(BM_SessionAgainstEngine)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Check and correct: the first number of a calculation of 10,000 keys corrected, which works
 // the whole calculation again (and the old keys once more, to mark what changed) and prints
