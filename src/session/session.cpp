@@ -130,8 +130,9 @@ void Session::printLines(Calculation& calculation, tape::LineBatch& lines) {
         tape::TapeLine& header = lines.addFront();
         header.marker = std::string(tape::kRunMarker);
         header.key = header.marker;
-        header.printed =
-            tape::printLine({}, headingTime(clock_ ? clock_() : std::string()), tape::kRunMarker);
+        std::string stamp;
+        if (clock_) clock_(stamp);
+        header.printed = tape::printLine({}, headingTime(stamp), tape::kRunMarker);
     }
     tape_.printFrom(lines);
 }

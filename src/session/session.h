@@ -27,7 +27,7 @@ namespace cenke {
 class Session {
   public:
     // `clock` stamps the tape's lines (tests pass a fixed one).
-    explicit Session(tape::TapeModel::Clock clock = tape::localTimeStamp);
+    explicit Session(tape::TapeModel::Clock clock = tape::stampLocalTime);
 
     const CalcState& state() const { return runner_.state; }
     const Labels& labels() const { return runner_.labels; }

@@ -353,20 +353,31 @@ bool mayPrintLines(KeyFamily family) {
     return true;
 }
 
-std::string localTimeStamp() {
+void stampLocalTime(std::string& stamp) {
     // The lines of a burst of keys share their second: its text is made once.
     thread_local std::time_t stampedAt = -1;
-    thread_local std::string stamp;
+    thread_local std::string made;
     const std::time_t now = std::time(nullptr);
-    if (now == stampedAt) return stamp;
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[40];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
-    stamp.assign(text, n);
-    if (stamp.size() >= 5) stamp.insert(stamp.size() - 2, ":");  // +0800 -> +08:00
-    stampedAt = now;
+    if (now != stampedAt) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[40];
+        const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
+        made.assign(text, n);
+        if (made.size() >= 5) made.insert(made.size() - 2, ":");  // +0800 -> +08:00
+        stampedAt = now;
+    }
+    stamp = made;
+}
+
+std::string localTimeStamp() {
+    std::string stamp;
+    stampLocalTime(stamp);
     return stamp;
+}
+
+TapeModel::Clock fixedClock(std::string stamp) {
+    return [stamp = std::move(stamp)](std::string& out) { out = stamp; };
 }
 
 TapeModel::TapeModel(Clock clock, std::size_t capacity)
@@ -388,12 +399,17 @@ std::size_t TapeModel::printFrom(LineBatch& lines) {
 
 std::size_t TapeModel::printEach(std::span<TapeLine> printed) {
     if (printed.empty()) return 0;
-    // Most keys print nothing: ask the clock only when a line is printed.
-    const std::string time = clock_ ? clock_() : std::string();
+    // Most keys print nothing: ask the clock only when a line is printed. The stamp is written
+    // over the one before, in its room.
+    if (clock_) {
+        clock_(time_);
+    } else {
+        time_.clear();
+    }
     for (TapeLine& line : printed) {
         // Copied into the room the line has; the line moved into the ring hands back the
         // room of the one it replaces.
-        line.time = time;
+        line.time = time_;
         if (listener_) listener_(line);
         lines_.push_back(std::move(line));
     }

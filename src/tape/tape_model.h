@@ -70,14 +70,18 @@ bool mayPrintLines(KeyFamily family);
 
 // The current local time as "2026-12-13T21:15:03+08:00".
 std::string localTimeStamp();
+// The same written over `stamp`: once the stamp has its room, a line's time costs no
+// allocation.
+void stampLocalTime(std::string& stamp);
 
 class TapeModel {
   public:
-    using Clock = std::function<std::string()>;
+    // Writes the current time, as localTimeStamp gives it, over its argument.
+    using Clock = std::function<void(std::string&)>;
     using Listener = std::function<void(const TapeLine&)>;
 
     // Keeps the newest `capacity` lines in memory (the store keeps them all).
-    explicit TapeModel(Clock clock = localTimeStamp, std::size_t capacity = 100000);
+    explicit TapeModel(Clock clock = stampLocalTime, std::size_t capacity = 100000);
 
     // Called with each new line as it is printed, e.g. to append it to a TapeStore.
     void setListener(Listener listener) { listener_ = std::move(listener); }
@@ -104,8 +108,12 @@ class TapeModel {
     std::size_t printEach(std::span<TapeLine> lines);
 
     Clock clock_;
+    std::string time_;  // the stamp of the lines printed last
     Listener listener_;
     LineRing lines_;
 };
+
+// A clock that always gives `stamp`: for tests, and for anything that prints at a set time.
+TapeModel::Clock fixedClock(std::string stamp);
 
 }  // namespace cenke::tape

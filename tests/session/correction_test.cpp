@@ -45,7 +45,7 @@ std::vector<std::string> tokensOf(const std::string& text) {
 
 // A session that keys a sequence given as tokens, with each number token's place known.
 struct Keyed {
-    Session session{[] { return std::string(kTime); }};
+    Session session{tape::fixedClock(kTime)};
     MessageLog log;
     // For each keyed line of the tape, in order: the token that typed its number.
     std::vector<std::size_t> tokenOfKeyed;
@@ -263,7 +263,7 @@ TEST(Correction, LinesFromTheFileCanBeCorrectedWhenTheyHoldTheKeys) {
     orphan.start.clear();
     file.push_back(orphan);
 
-    Session next([] { return std::string(kTime); });
+    Session next(tape::fixedClock(kTime));
     next.restoreTape(file);
     MessageLog log;
     for (const std::string& key : keysOf({"2", "＋"})) next.press(key, log);
@@ -302,7 +302,7 @@ TEST(Correction, AnUnknownWordInTheRecordedKeysIsPassedOver) {
     ASSERT_EQ(first->keys, "7 ×");
     first->keys = "7 未知 ×";
 
-    Session next([] { return std::string(kTime); });
+    Session next(tape::fixedClock(kTime));
     next.restoreTape(file);
     const Session::Correction done = next.correct(earlier.keyedLines()[1], "5");
     ASSERT_TRUE(done.applied) << done.notice;

@@ -64,7 +64,7 @@ TEST(LineBatch, PutsALineFirstAndGivesItsLinesAwayInOrder) {
 // Once the tape holds as many lines as it keeps, a printed line hands the room of the one it
 // replaces back to the batch, so the next key's line is written without allocating.
 TEST(LineBatch, TakesBackTheRoomOfTheLineAFullTapeLetsGo) {
-    TapeModel model([] { return std::string("2026-12-14T21:15:03+08:00"); }, 1);
+    TapeModel model(fixedClock("2026-12-14T21:15:03+08:00"), 1);
     LineBatch batch;
     batch.add() = filled(kLongText + " (first)");
     model.printFrom(batch);

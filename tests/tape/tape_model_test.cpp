@@ -168,7 +168,7 @@ TEST(TapeFields, DivisionByZeroLineCarriesTheMessage) {
 }
 
 TEST(TapeModelTest, ListenerGetsEveryLineInPrintOrder) {
-    TapeModel model([] { return std::string(testing::kTestTime); });
+    TapeModel model(fixedClock(testing::kTestTime));
     std::vector<std::string> heard;
     model.setListener([&](const TapeLine& line) { heard.push_back(line.printed); });
     CalcState s;
@@ -184,7 +184,7 @@ TEST(TapeModelTest, ListenerGetsEveryLineInPrintOrder) {
 }
 
 TEST(TapeModelTest, RestoredLinesGoBeforeNewOnesAndTheCapacityHolds) {
-    TapeModel model([] { return std::string(testing::kTestTime); }, 3);
+    TapeModel model(fixedClock(testing::kTestTime), 3);
     TapeLine printedLater{testing::kTestTime, "AC", "AC", "", "", printLine("", "", "AC")};
     CalcState typed;
     typed.entry = typed.displayText = "5";
@@ -202,7 +202,7 @@ TEST(TapeModelTest, RestoredLinesGoBeforeNewOnesAndTheCapacityHolds) {
 }
 
 TEST(TapeModelTest, ClearedModelKeepsItsListenerForTheLinesPrintedAfter) {
-    TapeModel model([] { return std::string(testing::kTestTime); });
+    TapeModel model(fixedClock(testing::kTestTime));
     std::size_t heard = 0;
     model.setListener([&](const TapeLine&) { ++heard; });
     CalcState typed;
@@ -248,6 +248,21 @@ TEST(TapeModelTest, LocalTimeStampHasTheRecordedShape) {
     EXPECT_EQ(stamp[22], ':');
 }
 
+// Written over an older stamp, or over any text, the clock leaves the stamp alone.
+TEST(TapeModelTest, TheClockWritesTheWholeStampOverWhatWasThere) {
+    for (const std::string& old : {std::string(), std::string(60, '#'), localTimeStamp()}) {
+        std::string stamp = old;
+        stampLocalTime(stamp);
+        ASSERT_EQ(stamp.size(), 25u) << stamp;
+        EXPECT_EQ(stamp[10], 'T');
+        EXPECT_EQ(stamp[22], ':');
+        EXPECT_EQ(stamp.find('#'), std::string::npos) << stamp;
+    }
+    std::string fixed = "old text";
+    fixedClock("2026-12-13T21:15:03+08:00")(fixed);
+    EXPECT_EQ(fixed, "2026-12-13T21:15:03+08:00");
+}
+
 }  // namespace
 }  // namespace cenke::tape
 
@@ -262,7 +277,7 @@ TEST(TapeFromSession, PrintsTheSameLinesAsTheKeyHandler) {
     TapeDriver driver("5/4", "2");
     driver.press(keys);
 
-    Session session([] { return std::string(testing::kTestTime); });
+    Session session(fixedClock(testing::kTestTime));
     session.setSelectorCaptions("5/4", "2");
     MessageLog messages;
     std::istringstream in(keys);
@@ -308,7 +323,7 @@ TEST(TapeFromSession, PrintsTheSameLinesAsTheWholeStateForRandomKeys) {
         std::vector<std::string> keys;
         for (int i = 0; i < 3000; ++i) keys.push_back(pool[pick(random)]);
         TapeDriver driver(rounding, decimals);
-        Session session([] { return std::string(testing::kTestTime); });
+        Session session(fixedClock(testing::kTestTime));
         session.setSelectorCaptions(rounding, decimals);
         MessageLog messages;
         for (const std::string& key : keys) {

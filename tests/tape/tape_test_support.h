@@ -60,7 +60,7 @@ class TapeFolderTest : public ::testing::Test {
 class TapeDriver {
   public:
     explicit TapeDriver(const char* roundingCaption = "5/4", const char* decimalCaption = "F")
-        : model_([] { return std::string(kTestTime); }) {
+        : model_(fixedClock(std::string(kTestTime))) {
         resetEngine(state_);
         state_.roundingMode = roundingModeForCaption(roundingCaption).value();
         state_.decimalSetting = decimalSettingForCaption(decimalCaption).value();
