@@ -67,6 +67,7 @@ struct Calculation {
     std::size_t keysPrinted = 0;            // keys already written on a line of the tape
     bool startPrinted = false;
     std::optional<PrintedRun> lastRun;  // empty for a calculation read from the file
+    std::size_t linesHeld = 0;          // its lines that the tape holds in memory
 };
 
 // The words of a record's field, split at spaces.

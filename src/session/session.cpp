@@ -20,9 +20,9 @@ std::string headingTime(const std::string& stamp) {
 
 }  // namespace
 
-Session::Session(tape::TapeModel::Clock clock)
+Session::Session(tape::TapeModel::Clock clock, std::size_t linesHeld)
     : clock_(clock),
-      tape_(std::move(clock)),
+      tape_(std::move(clock), linesHeld),
       // Ids stay unique across runs without reading the file first: each run counts from
       // its own start microsecond.
       nextId_(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
@@ -109,13 +109,41 @@ Calculation& Session::currentCalculation() {
 }
 
 void Session::endCalculation() {
-    if (current_ != nullptr && current_->lastRun) current_->lastRun->spans = runner_.keyedSpans();
+    if (current_ == nullptr) return;
+    if (current_->linesHeld == 0) {
+        // It printed nothing the tape still holds: there is no line to correct it from.
+        calculations_.erase(current_->id);
+    } else if (current_->lastRun) {
+        current_->lastRun->spans = runner_.keyedSpans();
+    }
     current_ = nullptr;
+}
+
+void Session::forgetLine(const tape::TapeLine& line) {
+    const auto found = calculations_.find(line.calculation);
+    if (found == calculations_.end()) return;
+    Calculation& calculation = found->second;
+    if (calculation.linesHeld > 0) --calculation.linesHeld;
+    if (calculation.linesHeld == 0 && &calculation != current_) calculations_.erase(found);
+}
+
+void Session::recountLinesHeld() {
+    for (auto& [id, calculation] : calculations_) calculation.linesHeld = 0;
+    for (const tape::TapeLine& line : tape_.lines()) {
+        if (const auto found = calculations_.find(line.calculation); found != calculations_.end())
+            ++found->second.linesHeld;
+    }
+    std::erase_if(calculations_, [this](const auto& entry) {
+        return entry.second.linesHeld == 0 && &entry.second != current_;
+    });
 }
 
 void Session::printLines(Calculation& calculation, tape::LineBatch& lines) {
     if (lines.empty()) return;
     for (tape::TapeLine& line : lines) line.calculation = calculation.id;
+    // Counted before they are printed: a line the tape lets go for them may be the
+    // calculation's own.
+    calculation.linesHeld += lines.size();
     tape::TapeLine& first = lines.front();
     if (!calculation.startPrinted && calculation.start) {
         first.start = encodeStart(*calculation.start);
@@ -134,7 +162,7 @@ void Session::printLines(Calculation& calculation, tape::LineBatch& lines) {
         if (clock_) clock_(stamp);
         header.printed = tape::printLine({}, headingTime(stamp), tape::kRunMarker);
     }
-    tape_.printFrom(lines);
+    tape_.printFrom(lines, [this](const tape::TapeLine& line) { forgetLine(line); });
 }
 
 LabelSet Session::press(std::string_view key, MessageSink& messages) {
@@ -165,6 +193,7 @@ void Session::restoreTape(std::vector<tape::TapeLine> lines) {
         c.startPrinted = true;
     }
     tape_.restore(std::move(lines));
+    recountLinesHeld();
 }
 
 void Session::clearTape() {
@@ -174,6 +203,7 @@ void Session::clearTape() {
         if (&it->second == current_) {
             it->second.keysPrinted = 0;
             it->second.startPrinted = false;
+            it->second.linesHeld = 0;
             ++it;
         } else {
             it = calculations_.erase(it);

@@ -26,8 +26,10 @@ namespace cenke {
 // here and draws what changed; the key-replay tool prints it.
 class Session {
   public:
-    // `clock` stamps the tape's lines (tests pass a fixed one).
-    explicit Session(tape::TapeModel::Clock clock = tape::stampLocalTime);
+    // `clock` stamps the tape's lines (tests pass a fixed one); the tape keeps the newest
+    // `linesHeld` lines in memory.
+    explicit Session(tape::TapeModel::Clock clock = tape::stampLocalTime,
+                     std::size_t linesHeld = tape::kLinesHeld);
 
     const CalcState& state() const { return runner_.state; }
     const Labels& labels() const { return runner_.labels; }
@@ -92,6 +94,9 @@ class Session {
         runHeadings_ = on;
     }
 
+    // How many calculations the session keeps for correcting: the one in progress and those
+    // with a line among the tape's lines in memory.
+    std::size_t calculationsKept() const { return calculations_.size(); }
     // The id of the calculation in progress (TapeLine::calculation), 0 before its first key.
     std::uint64_t calculationInProgress() const { return current_ ? current_->id : 0; }
     // Why the number on `line` cannot be corrected, or the empty text when it can.
@@ -119,6 +124,12 @@ class Session {
     void endCalculation();
     // Prints `lines` (leaving the vector empty) as lines of `calculation`.
     void printLines(Calculation& calculation, tape::LineBatch& lines);
+    // A line the tape let go: a finished calculation none of whose lines it holds any more can
+    // no longer be corrected, and is forgotten.
+    void forgetLine(const tape::TapeLine& line);
+    // Counts each calculation's lines among those the tape holds, and forgets the finished
+    // calculations without any.
+    void recountLinesHeld();
 
     KeyRunner runner_;
     tape::TapeModel::Clock clock_;

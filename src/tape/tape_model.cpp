@@ -388,16 +388,16 @@ std::size_t TapeModel::feed(const KeyEvent& event) {
 }
 
 std::size_t TapeModel::print(std::vector<TapeLine> printed) {
-    return printEach(printed);
+    return printEach(printed, {});
 }
 
-std::size_t TapeModel::printFrom(LineBatch& lines) {
-    const std::size_t count = printEach({lines.begin(), lines.end()});
+std::size_t TapeModel::printFrom(LineBatch& lines, const Listener& dropped) {
+    const std::size_t count = printEach({lines.begin(), lines.end()}, dropped);
     lines.clear();
     return count;
 }
 
-std::size_t TapeModel::printEach(std::span<TapeLine> printed) {
+std::size_t TapeModel::printEach(std::span<TapeLine> printed, const Listener& dropped) {
     if (printed.empty()) return 0;
     // Most keys print nothing: ask the clock only when a line is printed. The stamp is written
     // over the one before, in its room.
@@ -411,6 +411,7 @@ std::size_t TapeModel::printEach(std::span<TapeLine> printed) {
         // room of the one it replaces.
         line.time = time_;
         if (listener_) listener_(line);
+        if (dropped && lines_.size() == lines_.capacity()) dropped(lines_.front());
         lines_.push_back(std::move(line));
     }
     return printed.size();

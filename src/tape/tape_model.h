@@ -74,6 +74,9 @@ std::string localTimeStamp();
 // allocation.
 void stampLocalTime(std::string& stamp);
 
+// How many of the newest lines the tape keeps in memory (its file keeps them all).
+inline constexpr std::size_t kLinesHeld = 100000;
+
 class TapeModel {
   public:
     // Writes the current time, as localTimeStamp gives it, over its argument.
@@ -81,7 +84,7 @@ class TapeModel {
     using Listener = std::function<void(const TapeLine&)>;
 
     // Keeps the newest `capacity` lines in memory (the store keeps them all).
-    explicit TapeModel(Clock clock = stampLocalTime, std::size_t capacity = 100000);
+    explicit TapeModel(Clock clock = stampLocalTime, std::size_t capacity = kLinesHeld);
 
     // Called with each new line as it is printed, e.g. to append it to a TapeStore.
     void setListener(Listener listener) { listener_ = std::move(listener); }
@@ -92,8 +95,9 @@ class TapeModel {
     // each with the time; returns how many.
     std::size_t print(std::vector<TapeLine> lines);
     // The same for lines the caller fills again for its next key: they are moved out and
-    // `lines` is left empty, its room kept.
-    std::size_t printFrom(LineBatch& lines);
+    // `lines` is left empty, its room kept. `dropped` is called with each line the tape lets
+    // go from memory to make room for them, before it goes.
+    std::size_t printFrom(LineBatch& lines, const Listener& dropped = {});
 
     // Lines loaded from a store at start, placed before any line printed since.
     void restore(std::vector<TapeLine> lines);
@@ -105,7 +109,7 @@ class TapeModel {
     std::vector<TapeLine> snapshot() const { return {lines_.begin(), lines_.end()}; }
 
   private:
-    std::size_t printEach(std::span<TapeLine> lines);
+    std::size_t printEach(std::span<TapeLine> lines, const Listener& dropped);
 
     Clock clock_;
     std::string time_;  // the stamp of the lines printed last

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -334,6 +335,93 @@ TEST(Correction, AllClearLeavesTheStateARecordedStartRebuilds) {
     KeyRunner rebuilt = runnerAt(startOf(k.session.state(), DisplayMode::Calculator));
     EXPECT_EQ(rebuilt.state.roundingMode, k.session.state().roundingMode);
     EXPECT_EQ(rebuilt.state.numerator, k.session.state().numerator);
+}
+
+// The first keyed line on the tape of `session` whose calculation is `id`.
+std::optional<tape::TapeLine> keyedLineOf(const Session& session, std::uint64_t id) {
+    for (const tape::TapeLine& line : session.tape().lines())
+        if (line.calculation == id && line.keyedNumber > 0) return line;
+    return std::nullopt;
+}
+
+void pressAll(Session& session, const std::string& keys) {
+    MessageLog log;
+    for (const std::string& key : splitWords(keys)) session.press(key, log);
+}
+
+// A finished calculation is kept for correcting while the tape holds one of its lines in
+// memory, and forgotten when the last goes; the calculation in progress is always kept.
+TEST(Correction, ACalculationIsForgottenWithTheLastOfItsLinesTheTapeHolds) {
+    // The heading and the two calculations' ten lines fill the tape's memory.
+    Session session(tape::fixedClock(kTime), 11);
+    pressAll(session, "1 ＋ 2 ＝");
+    const std::uint64_t first = session.calculationInProgress();
+    const std::optional<tape::TapeLine> firstLine = keyedLineOf(session, first);
+    ASSERT_TRUE(firstLine);
+    pressAll(session, "AC");
+    EXPECT_EQ(session.correctionRefusal(*firstLine), "");
+
+    // One more calculation: the first keeps lines in memory, and can be corrected.
+    pressAll(session, "3 ＋ 4 ＝ AC");
+    ASSERT_TRUE(keyedLineOf(session, first));
+    EXPECT_EQ(session.correctionRefusal(*firstLine), "");
+    EXPECT_EQ(session.calculationsKept(), 2u);
+
+    // A long calculation in progress pushes every other line out of memory.
+    pressAll(session, "5 ＋ 6 ＋ 7 ＋ 8 ＋ 9 ＋ 1 ＋ 2 ＋ 3 ＋ 4 ＋ 5 ＋ 6 ＋");
+    const std::uint64_t current = session.calculationInProgress();
+    for (const tape::TapeLine& line : session.tape().lines())
+        EXPECT_TRUE(line.calculation == current || line.calculation == 0) << line.printed;
+    EXPECT_EQ(session.correctionRefusal(*firstLine), std::string(kUnknownCalculationNotice));
+    EXPECT_EQ(session.calculationsKept(), 1u);
+
+    // Its own first lines went too, but the calculation in progress is kept and corrected.
+    pressAll(session, "1 ＋ 1 ＋ 1 ＋ 1 ＋ 1 ＋ 1 ＋ 1 ＋ 1 ＋");
+    const std::optional<tape::TapeLine> held = keyedLineOf(session, current);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(session.correct(*held, "2").applied);
+    EXPECT_EQ(session.calculationInProgress(), current);
+}
+
+// However long the run, the session keeps no more calculations than the tape has lines in
+// memory (and the one in progress); one that printed nothing it can be corrected from is
+// not kept at all.
+TEST(Correction, TheCalculationsKeptAreBoundedByTheLinesHeld) {
+    Session session(tape::fixedClock(kTime), 12);
+    for (int i = 0; i < 300; ++i) {
+        pressAll(session, "7 × 8 ＝ AC");
+        EXPECT_LE(session.calculationsKept(), 12u + 1u) << i;
+    }
+    pressAll(session, "5");
+    session.setSelectorCaptions("UP", "2");  // ends the calculation before it printed
+    pressAll(session, "AC");
+    std::size_t withLines = 0;
+    std::uint64_t last = 0;
+    for (const tape::TapeLine& line : session.tape().lines()) {
+        if (line.calculation != 0 && line.calculation != last) ++withLines;
+        last = line.calculation;
+    }
+    EXPECT_EQ(session.calculationsKept(), withLines);
+}
+
+// Lines read back from the tape file count as held, and only as many as the tape keeps.
+TEST(Correction, RestoredLinesCountAsHeld) {
+    Session before(tape::fixedClock(kTime));
+    pressAll(before, "1 ＋ 2 ＝ AC 3 × 4 ＝ AC 5 － 6 ＝ AC");
+    const std::vector<tape::TapeLine> saved = before.tape().snapshot();
+
+    Session after(tape::fixedClock(kTime), 7);
+    after.restoreTape(saved);
+    std::size_t withLines = 0;
+    std::uint64_t last = 0;
+    for (const tape::TapeLine& line : after.tape().lines()) {
+        if (line.calculation != 0 && line.calculation != last) ++withLines;
+        last = line.calculation;
+    }
+    EXPECT_EQ(after.calculationsKept(), withLines);
+    EXPECT_LT(withLines, 3u);
+    const tape::TapeLine& newest = *keyedLineOf(after, after.tape().lines().back().calculation);
+    EXPECT_EQ(after.correctionRefusal(newest), "");
 }
 
 }  // namespace
