@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -344,6 +345,14 @@ std::optional<tape::TapeLine> keyedLineOf(const Session& session, std::uint64_t 
     return std::nullopt;
 }
 
+// How many calculations have lines among those the tape holds in memory.
+std::size_t calculationsOnTape(const Session& session) {
+    std::set<std::uint64_t> ids;
+    for (const tape::TapeLine& line : session.tape().lines())
+        if (line.calculation != 0) ids.insert(line.calculation);
+    return ids.size();
+}
+
 void pressAll(Session& session, const std::string& keys) {
     MessageLog log;
     for (const std::string& key : splitWords(keys)) session.press(key, log);
@@ -395,13 +404,7 @@ TEST(Correction, TheCalculationsKeptAreBoundedByTheLinesHeld) {
     pressAll(session, "5");
     session.setSelectorCaptions("UP", "2");  // ends the calculation before it printed
     pressAll(session, "AC");
-    std::size_t withLines = 0;
-    std::uint64_t last = 0;
-    for (const tape::TapeLine& line : session.tape().lines()) {
-        if (line.calculation != 0 && line.calculation != last) ++withLines;
-        last = line.calculation;
-    }
-    EXPECT_EQ(session.calculationsKept(), withLines);
+    EXPECT_EQ(session.calculationsKept(), calculationsOnTape(session));
 }
 
 // Lines read back from the tape file count as held, and only as many as the tape keeps.
@@ -412,12 +415,7 @@ TEST(Correction, RestoredLinesCountAsHeld) {
 
     Session after(tape::fixedClock(kTime), 7);
     after.restoreTape(saved);
-    std::size_t withLines = 0;
-    std::uint64_t last = 0;
-    for (const tape::TapeLine& line : after.tape().lines()) {
-        if (line.calculation != 0 && line.calculation != last) ++withLines;
-        last = line.calculation;
-    }
+    const std::size_t withLines = calculationsOnTape(after);
     EXPECT_EQ(after.calculationsKept(), withLines);
     EXPECT_LT(withLines, 3u);
     const tape::TapeLine& newest = *keyedLineOf(after, after.tape().lines().back().calculation);
