@@ -418,8 +418,10 @@ TEST(Correction, RestoredLinesCountAsHeld) {
     const std::size_t withLines = calculationsOnTape(after);
     EXPECT_EQ(after.calculationsKept(), withLines);
     EXPECT_LT(withLines, 3u);
-    const tape::TapeLine& newest = *keyedLineOf(after, after.tape().lines().back().calculation);
-    EXPECT_EQ(after.correctionRefusal(newest), "");
+    const std::optional<tape::TapeLine> newest =
+        keyedLineOf(after, after.tape().lines().back().calculation);
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(after.correctionRefusal(*newest), "");
 }
 
 }  // namespace
