@@ -384,20 +384,12 @@ TapeModel::TapeModel(Clock clock, std::size_t capacity)
     : clock_(std::move(clock)), lines_(capacity) {}
 
 std::size_t TapeModel::feed(const KeyEvent& event) {
-    return print(linesForKey(event, {}));
+    LineBatch lines;
+    appendLinesForKey(event, {}, lines);
+    return printFrom(lines);
 }
 
-std::size_t TapeModel::print(std::vector<TapeLine> printed) {
-    return printEach(printed, {});
-}
-
-std::size_t TapeModel::printFrom(LineBatch& lines, const Listener& dropped) {
-    const std::size_t count = printEach({lines.begin(), lines.end()}, dropped);
-    lines.clear();
-    return count;
-}
-
-std::size_t TapeModel::printEach(std::span<TapeLine> printed, const Listener& dropped) {
+std::size_t TapeModel::printFrom(LineBatch& printed, const Listener& dropped) {
     if (printed.empty()) return 0;
     // Most keys print nothing: ask the clock only when a line is printed. The stamp is written
     // over the one before, in its room.
@@ -414,7 +406,9 @@ std::size_t TapeModel::printEach(std::span<TapeLine> printed, const Listener& dr
         if (dropped && lines_.size() == lines_.capacity()) dropped(lines_.front());
         lines_.push_back(std::move(line));
     }
-    return printed.size();
+    const std::size_t count = printed.size();
+    printed.clear();
+    return count;
 }
 
 void TapeModel::restore(std::vector<TapeLine> lines) {

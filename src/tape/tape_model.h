@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,12 +90,10 @@ class TapeModel {
 
     // Prints the lines for one key and returns how many were printed.
     std::size_t feed(const KeyEvent& event);
-    // Prints lines made elsewhere (linesForKey's, annotated; a correction block), stamping
-    // each with the time; returns how many.
-    std::size_t print(std::vector<TapeLine> lines);
-    // The same for lines the caller fills again for its next key: they are moved out and
-    // `lines` is left empty, its room kept. `dropped` is called with each line the tape lets
-    // go from memory to make room for them, before it goes.
+    // Prints lines made elsewhere (a key's lines, annotated; a correction block), stamping each
+    // with the time, and returns how many. They are moved out and `lines` is left empty, its
+    // room kept for the next key's. `dropped` is called with each line the tape lets go from
+    // memory to make room for them, before it goes.
     std::size_t printFrom(LineBatch& lines, const Listener& dropped = {});
 
     // Lines loaded from a store at start, placed before any line printed since.
@@ -109,15 +106,13 @@ class TapeModel {
     std::vector<TapeLine> snapshot() const { return {lines_.begin(), lines_.end()}; }
 
   private:
-    std::size_t printEach(std::span<TapeLine> lines, const Listener& dropped);
-
     Clock clock_;
     std::string time_;  // the stamp of the lines printed last
     Listener listener_;
     LineRing lines_;
 };
 
-// A clock that always gives `stamp`: for tests, and for anything that prints at a set time.
+// A clock that always gives `stamp`, for printing at a set time (the tests do).
 TapeModel::Clock fixedClock(std::string stamp);
 
 }  // namespace cenke::tape
