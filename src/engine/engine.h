@@ -8,6 +8,8 @@
 
 namespace cenke {
 
+struct KeyInfo;
+
 // Every field back to its initial value; returns "0.".
 std::string resetEngine(CalcState& s);
 
@@ -21,6 +23,9 @@ std::string clearEntry(CalcState& s);
 // show. A text that is no key changes nothing and returns the empty text. A division by
 // zero is reported to `errors` before the operation goes on.
 std::string pressKey(CalcState& s, std::string_view key, ErrorSink& errors);
+// The same for a key already found in the key table: a caller that looked the key up once
+// does not pay for a second look-up.
+std::string pressKey(CalcState& s, const KeyInfo& key, ErrorSink& errors);
 
 // The keys that pressKey knows, in dispatch order.
 bool isKeyText(std::string_view key);

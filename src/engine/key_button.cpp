@@ -10,7 +10,7 @@ namespace {
 std::string runEngine(CalcState& s, const KeyInfo& key, ErrorSink& errors) {
     if (key.family == KeyFamily::AllClear) return allClear(s);
     if (key.family == KeyFamily::ClearEntry) return clearEntry(s);
-    return pressKey(s, key.text, errors);
+    return pressKey(s, key, errors);
 }
 
 }  // namespace

@@ -12,8 +12,12 @@ bool isKeyText(std::string_view key) {
 std::string pressKey(CalcState& s, std::string_view key, ErrorSink& errors) {
     const KeyInfo* info = findKey(key);
     if (info == nullptr) return "";
+    return pressKey(s, *info, errors);
+}
 
-    switch (info->family) {
+std::string pressKey(CalcState& s, const KeyInfo& info, ErrorSink& errors) {
+    const std::string_view key = info.text;
+    switch (info.family) {
         case KeyFamily::Number:
             ops::numberEntry(s, key);
             break;

@@ -45,23 +45,33 @@ std::string symbolText(CalcState& s) {
         s.symbolHint = SymbolHint::None;
         return " " + s.numerator + "/";
     }
-    const LastAction last = s.lastAction;
-    if (last == LastAction::Operator) {
-        if (s.pendingOp == PendingOp::None) return "";
-        return " " + std::string(operatorKeyText(s.pendingOp));
+    switch (s.lastAction) {
+        case LastAction::Start:
+        case LastAction::Number:
+            return {};
+        case LastAction::Operator:
+            if (s.pendingOp == PendingOp::None) return {};
+            return " " + std::string(operatorKeyText(s.pendingOp));
+        case LastAction::Equals:
+            return equalsSymbol(s);
+        case LastAction::Percent:
+            return " %";
+        case LastAction::Root:
+            return " √";
+        case LastAction::Fraction:
+            return " " + s.numerator + "/";
+        case LastAction::Backspace:
+            return " →";
+        case LastAction::MemoryAdd:
+            return " M＋";
+        case LastAction::MemorySubtract:
+            return " M－";
+        case LastAction::MemoryRecall:
+            return s.symbolHint == SymbolHint::MemoryCleared ? std::string() : " MR";
+        case LastAction::GrandTotalRecall:
+            return s.symbolHint == SymbolHint::GrandTotalCleared ? std::string() : " GT";
     }
-    if (last == LastAction::Equals) return equalsSymbol(s);
-    if (last == LastAction::Percent) return " %";
-    if (last == LastAction::Root) return " √";
-    if (last == LastAction::Fraction) return " " + s.numerator + "/";
-    if (last == LastAction::Backspace) return " →";
-    if (last == LastAction::MemoryAdd) return " M＋";
-    if (last == LastAction::MemorySubtract) return " M－";
-    if (last == LastAction::MemoryRecall)
-        return s.symbolHint == SymbolHint::MemoryCleared ? "" : " MR";
-    if (last == LastAction::GrandTotalRecall)
-        return s.symbolHint == SymbolHint::GrandTotalCleared ? "" : " GT";
-    return "";
+    return {};
 }
 
 std::string hintText(CalcState& s) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <random>
+
 #include "engine/engine.h"
+#include "engine/key_table.h"
 
 namespace cenke {
 namespace {
@@ -21,6 +25,23 @@ TEST(PressKey, KnowsEveryKeyText) {
                             "00",  ".",     "＋", "－", "×",   "÷",   "＝",  "％", "√",   "1/x",
                             "x/x", "＋/－", "→",  "GT", "MRC", "M＋", "M－", "EX", "5/4", "..."}) {
         EXPECT_TRUE(isKeyText(key)) << key;
+    }
+}
+
+// A key found in the key table runs exactly as its text does: over a long random stream of
+// every engine key, both ways reach the same state and show the same text at every key.
+TEST(PressKey, AKeyFoundOnceRunsAsItsText) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, kKeys.size() - 1);
+    CalcState byText;
+    CalcState byRow;
+    IgnoreErrors messages;
+    for (int i = 0; i < 20000; ++i) {
+        const KeyInfo& key = kKeys[pick(random)];
+        if (!isEngineKey(key)) continue;
+        ASSERT_EQ(pressKey(byText, key.text, messages), pressKey(byRow, key, messages))
+            << i << " " << key.text;
+        ASSERT_EQ(byText, byRow) << i << " " << key.text;
     }
 }
 
