@@ -116,7 +116,7 @@ LabelSet KeyRunner::press(const KeyInfo& info, MessageSink& messages, tape::Line
 
     if (mayPrint) {
         const bool changedState = !clears || wholeBefore_ != state;
-        const tape::KeyEvent event{key,    before_,     state,       errors.texts,
+        const tape::KeyEvent event{info,   before_,     state,       errors.texts,
                                    r.text, typedNumber, changedState};
         const std::size_t first = lines.size();
         tape::appendLinesForKey(event, {}, lines);

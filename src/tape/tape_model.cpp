@@ -98,7 +98,7 @@ class Printer {
         TapeLine& line = lines_.add();
         // A new line's texts are empty: only the fields that hold something are written.
         if (!time_.empty()) line.time = time_;
-        line.key = event_.key;
+        line.key = event_.key.text;
         if (!marker.empty()) line.marker = marker;
         if (!value.empty()) line.value = value;
         if (!result.empty()) line.result = result;
@@ -127,10 +127,10 @@ void operatorLines(const KeyEvent& e, Printer& p) {
     const StateBefore& before = e.before;
     if (before.lastAction == LastAction::Start) return;
     if (before.lastAction == LastAction::Operator) {
-        p.operand({}, e.key);  // only the waiting operator changed
+        p.operand({}, e.key.text);  // only the waiting operator changed
         return;
     }
-    p.operand(holdsKeyedNumber(before) ? e.after.entry : before.accumulator, e.key);
+    p.operand(holdsKeyedNumber(before) ? e.after.entry : before.accumulator, e.key.text);
     p.messages();
 }
 
@@ -210,7 +210,7 @@ void memoryLines(const KeyEvent& e, Printer& p) {
     }
     p.messages();
     if (after.lastAction != LastAction::Operator)
-        p.both(asResult(after, after.accumulator), asResult(after, after.memory), e.key);
+        p.both(asResult(after, after.accumulator), asResult(after, after.memory), e.key.text);
 }
 
 void recallMemoryLines(const KeyEvent& e, Printer& p) {
@@ -251,14 +251,12 @@ void selectorLines(const KeyEvent& e, Printer& p, KeyFamily family) {
 
 void clearLines(const KeyEvent& e, Printer& p) {
     if (!e.changedState) return;  // nothing to clear: the tape already shows the clear
-    p.operand({}, e.key);
+    p.operand({}, e.key.text);
     p.blank();
 }
 
 void printKey(const KeyEvent& e, Printer& p) {
-    const KeyInfo* info = findKey(e.key);
-    if (info == nullptr) return;
-    switch (info->family) {
+    switch (e.key.family) {
         case KeyFamily::Number:
         case KeyFamily::Sign:
         case KeyFamily::Backspace:
@@ -286,7 +284,7 @@ void printKey(const KeyEvent& e, Printer& p) {
             return stepLines(e, p);
         case KeyFamily::Rounding:
         case KeyFamily::Decimals:
-            return selectorLines(e, p, info->family);
+            return selectorLines(e, p, e.key.family);
         case KeyFamily::AllClear:
         case KeyFamily::ClearEntry:
             return clearLines(e, p);
@@ -320,11 +318,6 @@ std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time, Line
     printKey(event, printer);
     printer.finish();
     return lines.size() - before;
-}
-
-bool mayPrintLines(std::string_view key) {
-    const KeyInfo* info = findKey(key);
-    return info != nullptr && mayPrintLines(info->family);
 }
 
 bool mayPrintLines(KeyFamily family) {

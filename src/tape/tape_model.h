@@ -43,7 +43,7 @@ struct StateBefore {
 };
 
 struct KeyEvent {
-    std::string_view key;  // a KeyText, "AC" or "CE"
+    const KeyInfo& key;  // the key's row of the key table (a KeyText, AC or CE)
     const StateBefore& before;
     const CalcState& after;
     const std::vector<std::string>& messages;  // the texts of the messages the key raised
@@ -64,7 +64,6 @@ std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time, Line
 
 // Whether the key can print a line at all: the digits and the point never do, so their
 // presses need no state to compare with.
-bool mayPrintLines(std::string_view key);
 bool mayPrintLines(KeyFamily family);
 
 // The current local time as "2026-12-13T21:15:03+08:00".

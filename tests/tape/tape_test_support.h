@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/key_button.h"
+#include "engine/key_table.h"
 #include "engine/rounding.h"
 #include "session/messages.h"
 #include "tape/tape_model.h"
@@ -30,9 +31,11 @@ struct RecordMessages final : ErrorSink {
 inline std::size_t feedKey(TapeModel& model, std::string_view key, const CalcState& before,
                            const CalcState& after, const std::vector<std::string>& messages,
                            std::string_view display) {
+    const KeyInfo* info = findKey(key);
+    if (info == nullptr) return 0;  // no key prints nothing
     StateBefore fields;
     fields.capture(before);
-    return model.feed({key, fields, after, messages, display, false, before != after});
+    return model.feed({*info, fields, after, messages, display, false, before != after});
 }
 
 // A plain tape line that holds the number n, taken by the plus key.
