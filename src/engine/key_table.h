@@ -128,8 +128,8 @@ inline constexpr auto kKeys = std::to_array<KeyInfo>({
 constexpr const KeyInfo* findKey(std::string_view key) {
     if (key.empty()) return nullptr;
     for (const KeyInfo& info : kKeys) {
-        // Every key pass looks keys up several times: the length and the last byte tell
-        // most rows apart before the texts are compared.
+        // Runs for every key pressed: the length and the last byte tell most rows apart
+        // before the texts are compared.
         if (info.text.size() == key.size() && info.text.back() == key.back() && info.text == key)
             return &info;
     }
