@@ -122,7 +122,7 @@ class Session {
   private:
     Calculation& currentCalculation();
     void endCalculation();
-    // Prints `lines` (leaving the vector empty) as lines of `calculation`.
+    // Prints `lines` (leaving the batch empty) as lines of `calculation`.
     void printLines(Calculation& calculation, tape::LineBatch& lines);
     // A line the tape let go: a finished calculation none of whose lines it holds any more can
     // no longer be corrected, and is forgotten.

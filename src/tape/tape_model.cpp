@@ -306,12 +306,6 @@ void StateBefore::capture(const CalcState& s) {
     grandTotal = s.grandTotal;
 }
 
-std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time) {
-    LineBatch lines;
-    appendLinesForKey(event, time, lines);
-    return lines.take();
-}
-
 std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time, LineBatch& lines) {
     const std::size_t before = lines.size();
     Printer printer(event, time, lines);
@@ -361,12 +355,6 @@ void stampLocalTime(std::string& stamp) {
         stampedAt = now;
     }
     stamp = made;
-}
-
-std::string localTimeStamp() {
-    std::string stamp;
-    stampLocalTime(stamp);
-    return stamp;
 }
 
 TapeModel::Clock fixedClock(std::string stamp) {

@@ -57,19 +57,16 @@ struct KeyEvent {
     bool changedState = true;
 };
 
-// The lines one key prints, oldest first, each stamped with `time`. Most keys print nothing.
-std::vector<TapeLine> linesForKey(const KeyEvent& event, std::string_view time);
-// The same lines added to the end of `lines`, whose room is used again; returns how many.
+// The lines one key prints, oldest first, each stamped with `time`, added to the end of
+// `lines`, whose room is used again; returns how many. Most keys print nothing.
 std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time, LineBatch& lines);
 
 // Whether the key can print a line at all: the digits and the point never do, so their
 // presses need no state to compare with.
 bool mayPrintLines(KeyFamily family);
 
-// The current local time as "2026-12-13T21:15:03+08:00".
-std::string localTimeStamp();
-// The same written over `stamp`: once the stamp has its room, a line's time costs no
-// allocation.
+// The current local time as "2026-12-13T21:15:03+08:00", written over `stamp`: once the
+// stamp has its room, a line's time costs no allocation.
 void stampLocalTime(std::string& stamp);
 
 // How many of the newest lines the tape keeps in memory (its file keeps them all).
@@ -77,7 +74,7 @@ inline constexpr std::size_t kLinesHeld = 100000;
 
 class TapeModel {
   public:
-    // Writes the current time, as localTimeStamp gives it, over its argument.
+    // Writes the current time, as stampLocalTime does, over its argument.
     using Clock = std::function<void(std::string&)>;
     using Listener = std::function<void(const TapeLine&)>;
 

@@ -242,7 +242,8 @@ TEST(TapeModelTest, LongRandomKeyStreamPrintsOnlyLinesTheFileCanHold) {
 }
 
 TEST(TapeModelTest, LocalTimeStampHasTheRecordedShape) {
-    const std::string stamp = localTimeStamp();
+    std::string stamp;
+    stampLocalTime(stamp);
     ASSERT_EQ(stamp.size(), 25u) << stamp;
     EXPECT_EQ(stamp[10], 'T');
     EXPECT_EQ(stamp[22], ':');
@@ -250,7 +251,9 @@ TEST(TapeModelTest, LocalTimeStampHasTheRecordedShape) {
 
 // Written over an older stamp, or over any text, the clock leaves the stamp alone.
 TEST(TapeModelTest, TheClockWritesTheWholeStampOverWhatWasThere) {
-    for (const std::string& old : {std::string(), std::string(60, '#'), localTimeStamp()}) {
+    std::string earlier;
+    stampLocalTime(earlier);
+    for (const std::string& old : {std::string(), std::string(60, '#'), earlier}) {
         std::string stamp = old;
         stampLocalTime(stamp);
         ASSERT_EQ(stamp.size(), 25u) << stamp;
