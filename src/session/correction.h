@@ -35,8 +35,9 @@ std::optional<CalculationStart> decodeStart(std::string_view text);
 // A cleared calculator standing at `start`.
 KeyRunner runnerAt(const CalculationStart& start);
 
-// What a calculation's keys printed when they last ran: kept for the calculations of this
-// run, so that a correction runs the keys only once, with the new number.
+// What a calculation's keys printed when they last ran: kept from a correction until the
+// calculation's next key, so that correcting it again runs its keys only once, with the new
+// number. Otherwise a correction runs the old keys again to compare with.
 struct PrintedRun {
     std::vector<KeyedSpan> spans;
     std::vector<std::string> keyedValues;  // the value of each keyed number's line
@@ -66,7 +67,7 @@ struct Calculation {
     KeySequence keys;                       // as last corrected
     std::size_t keysPrinted = 0;            // keys already written on a line of the tape
     bool startPrinted = false;
-    std::optional<PrintedRun> lastRun;  // empty for a calculation read from the file
+    std::optional<PrintedRun> lastRun;  // empty unless corrected since its last key
     std::size_t linesHeld = 0;          // its lines that the tape holds in memory
 };
 

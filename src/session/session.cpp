@@ -103,7 +103,6 @@ Calculation& Session::currentCalculation() {
         current_ = &calculations_[id];
         current_->id = id;
         current_->start = startOf(runner_.state, runner_.mode);
-        current_->lastRun.emplace();
     }
     return *current_;
 }
@@ -113,8 +112,6 @@ void Session::endCalculation() {
     if (current_->linesHeld == 0) {
         // It printed nothing the tape still holds: there is no line to correct it from.
         calculations_.erase(current_->id);
-    } else if (current_->lastRun) {
-        current_->lastRun->spans = runner_.keyedSpans();
     }
     current_ = nullptr;
 }
@@ -173,7 +170,9 @@ LabelSet Session::press(std::string_view key, MessageSink& messages) {
     tape::LineBatch& lines = keyLines_;
     const LabelSet changed = runner_.press(*info, messages, lines);
     calculation.keys.push_back(info);
-    for (const tape::TapeLine& line : lines) calculation.lastRun->add(line);
+    // What the keys printed is on the tape already; a correction runs the old keys again to
+    // compare with rather than keep a second copy of every line.
+    calculation.lastRun.reset();
     printLines(calculation, lines);
     if (info->family == KeyFamily::AllClear) endCalculation();
     return changed;
@@ -230,7 +229,6 @@ Session::Correction Session::correct(const tape::TapeLine& line, std::string_vie
     }
     Calculation& calculation = calculations_.at(line.calculation);
     const bool inProgress = &calculation == current_;
-    if (inProgress) calculation.lastRun->spans = runner_.keyedSpans();
     Recalculation again =
         recalculate(calculation, inProgress ? currentStart_ : runnerAt(*calculation.start),
                     line.keyedNumber, paste.keys);

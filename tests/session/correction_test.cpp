@@ -358,6 +358,59 @@ void pressAll(Session& session, const std::string& keys) {
     for (const std::string& key : splitWords(keys)) session.press(key, log);
 }
 
+// The newest line of the calculation in progress that holds its `k`-th keyed number.
+std::optional<tape::TapeLine> keyedNumberInProgress(const Session& session, int k) {
+    std::optional<tape::TapeLine> newest;
+    for (const tape::TapeLine& line : session.tape().lines())
+        if (line.calculation == session.calculationInProgress() && line.keyedNumber == k &&
+            line.marker != tape::kCorrectionMarker)
+            newest = line;
+    return newest;
+}
+
+// Keys pressed after a correction belong to the corrected calculation: correcting it again,
+// a number keyed before or after the first correction, works out as keying it all anew.
+TEST(Correction, KeysPressedAfterACorrectionAreCorrectedWithIt) {
+    const struct {
+        const char* before;
+        int first;
+        const char* firstValue;
+        const char* after;
+        int second;
+        const char* secondValue;
+        const char* direct;
+    } cases[] = {
+        {"5 ＋ 3 ＋", 2, "30", "2 ＝", 1, "1", "1 ＋ 30 ＋ 2 ＝"},
+        {"5 ＋ 3 ＋", 2, "30", "2 ＝", 3, "4", "5 ＋ 30 ＋ 4 ＝"},
+        {"8 ÷ 2 ＝", 2, "0", "× 3 ＝", 2, "4", "8 ÷ 4 ＝ × 3 ＝"},
+        {"12 × 3 M＋", 1, "13", "7 －", 3, "6", "13 × 3 M＋ 6 －"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " | " + c.after);
+        MessageLog log;
+        const auto keyIn = [&](Session& session, const char* tokens) {
+            for (const std::string& key : keysOf(tokensOf(tokens))) session.press(key, log);
+        };
+        Session corrected(tape::fixedClock(kTime));
+        keyIn(corrected, c.before);
+        const std::optional<tape::TapeLine> first = keyedNumberInProgress(corrected, c.first);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(corrected.correct(*first, c.firstValue).applied);
+        keyIn(corrected, c.after);
+        const std::optional<tape::TapeLine> second = keyedNumberInProgress(corrected, c.second);
+        ASSERT_TRUE(second);
+        const Session::Correction done = corrected.correct(*second, c.secondValue);
+        ASSERT_TRUE(done.applied) << done.notice;
+
+        Session straight(tape::fixedClock(kTime));
+        keyIn(straight, c.direct);
+        EXPECT_EQ(lastBlock(corrected),
+                  linesOfCalculation(straight, straight.calculationInProgress()));
+        EXPECT_EQ(corrected.state(), straight.state());
+        EXPECT_EQ(corrected.labels(), straight.labels());
+    }
+}
+
 // A finished calculation is kept for correcting while the tape holds one of its lines in
 // memory, and forgotten when the last goes; the calculation in progress is always kept.
 TEST(Correction, ACalculationIsForgottenWithTheLastOfItsLinesTheTapeHolds) {
