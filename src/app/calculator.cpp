@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -114,13 +116,13 @@ bool Calculator::start() {
         [this](KeySound sound) { playIfOn(sound); }});
     // Messages open over the calculator's visible windows.
     MessageDialog::setAnchor([this] {
-        QRect shown;
-        for (const QWidget* w : {static_cast<const QWidget*>(title_.get()),
-                                 static_cast<const QWidget*>(display_.get()),
-                                 static_cast<const QWidget*>(keypad_.get())}) {
-            if (w->isVisible()) shown |= w->geometry();
-        }
-        return shown;
+        const auto shown = [](const QWidget& w) -> std::optional<Rect> {
+            if (!w.isVisible()) return std::nullopt;
+            const QRect r = w.geometry();
+            return Rect{r.x(), r.y(), r.width(), r.height()};
+        };
+        const Rect anchor = messageAnchor(shown(*title_), shown(*display_), shown(*keypad_));
+        return QRect(anchor.left, anchor.top, anchor.width, anchor.height);
     });
 
     connect(keypad_.get(), &KeypadWindow::keyClicked, this, &Calculator::pressButton);

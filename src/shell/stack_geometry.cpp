@@ -11,6 +11,11 @@ int overhang(int left, int width, const Rect& screen) {
     return std::max(0, screen.left - left) + std::max(0, left + width - screen.right());
 }
 
+// `lower` stands right under `upper`, sharing some of its columns.
+bool joinedBelow(const Rect& upper, const Rect& lower) {
+    return upper.bottom() == lower.top && upper.left < lower.right() && lower.left < upper.right();
+}
+
 void placeSidePanelBeside(StackGeometry& s) {
     s.settings = placeSidePanel(s);
     s.settingsSide = sideOf(s.settings, s.keypad);
@@ -89,6 +94,31 @@ StackGeometry followTitle(StackGeometry s) {
     s.display.top = s.title.bottom();
     placeSidePanelBeside(s);
     return s;
+}
+
+Rect messageAnchor(const std::optional<Rect>& title, const std::optional<Rect>& display,
+                   const std::optional<Rect>& keypad) {
+    Rect best;
+    int bestCount = 0;
+    Rect run;
+    int count = 0;
+    const Rect* above = nullptr;
+    for (const std::optional<Rect>& window : {title, display, keypad}) {
+        if (!window) continue;
+        if (above != nullptr && joinedBelow(*above, *window)) {
+            run = unite(run, *window);
+            ++count;
+        } else {
+            run = *window;
+            count = 1;
+        }
+        above = &*window;
+        if (count >= bestCount) {
+            best = run;
+            bestCount = count;
+        }
+    }
+    return best;
 }
 
 }  // namespace cenke

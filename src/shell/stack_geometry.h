@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/geometry.h"
 #include "kit/screen_fit.h"
 
@@ -62,5 +64,13 @@ Side sideOf(const Rect& beside, const Rect& keypad);
 // wholly off the screen (a small screen with the panel open) it stands beside the stack alone,
 // over the panel, so that it stays in reach.
 Rect placeBesideStack(const StackGeometry& s, int width, Side preferred);
+
+// What a message opens over: the stack's shown windows (empty: hidden), top to bottom. The
+// toolkit can be left with a wrong place for one of them once a window manager has mapped it
+// (now and then the caption strip at 0, 0 under openbox, until it is moved): the message then
+// goes by the largest run of windows joined as the stack keeps them, the lowest of equal runs,
+// rather than over a rectangle reaching out to that place.
+Rect messageAnchor(const std::optional<Rect>& title, const std::optional<Rect>& display,
+                   const std::optional<Rect>& keypad);
 
 }  // namespace cenke

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "kit/screen_fit.h"
 #include "shell/stack_geometry.h"
 
@@ -199,6 +201,34 @@ TEST(DialogPlacement, OverTheAnchorAndOnTheScreen) {
         {{-300, -300, 100, 100}, Rect{}, {-366, -307, 232, 115}},
     };
     for (const auto& c : cases) EXPECT_EQ(centredOver(c.anchor, 232, 115, c.screen), c.place);
+}
+
+// Messages open over the shown windows of the stack; one reported out of the column for a
+// moment is left out rather than stretching the anchor to its place.
+TEST(DialogPlacement, TheAnchorIsTheJoinedColumn) {
+    constexpr Rect title{523, 217, 232, 17};
+    constexpr Rect display{523, 234, 232, 53};
+    constexpr Rect wideDisplay{400, 234, 355, 53};
+    constexpr Rect keypad{523, 287, 232, 295};
+    constexpr Rect atOrigin{0, 0, 232, 53};
+    const std::optional<Rect> hidden;
+    const struct {
+        std::optional<Rect> title, display, keypad;
+        Rect anchor;
+    } cases[] = {
+        {title, display, keypad, {523, 217, 232, 365}},
+        {title, wideDisplay, keypad, {400, 217, 355, 365}},
+        {hidden, display, hidden, display},  // the display alone
+        {title, display, hidden, {523, 217, 232, 70}},
+        {hidden, hidden, hidden, {}},
+        // One window reported at (0, 0) while the window manager handles it.
+        {Rect{0, 0, 232, 17}, display, keypad, {523, 234, 232, 348}},
+        {title, atOrigin, keypad, keypad},
+        {title, display, Rect{0, 0, 232, 295}, {523, 217, 232, 70}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(messageAnchor(c.title, c.display, c.keypad), c.anchor)
+            << c.anchor.left << "," << c.anchor.top;
 }
 
 }  // namespace
