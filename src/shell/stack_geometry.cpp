@@ -121,4 +121,9 @@ Rect messageAnchor(const std::optional<Rect>& title, const std::optional<Rect>& 
     return best;
 }
 
+std::optional<Rect> strayCaptionStrip(const StackGeometry& s) {
+    if (!joinedBelow(s.display, s.keypad) || joinedBelow(s.title, s.display)) return std::nullopt;
+    return followKeypad(s).title;
+}
+
 }  // namespace cenke

@@ -73,4 +73,9 @@ Rect placeBesideStack(const StackGeometry& s, int width, Side preferred);
 Rect messageAnchor(const std::optional<Rect>& title, const std::optional<Rect>& display,
                    const std::optional<Rect>& keypad);
 
+// Where the caption strip belongs when the toolkit holds it out of the column that the display
+// and the keypad still form (the wrong place above, once the windows are mapped): on the
+// display. Empty when it is joined, or when the display is not joined to the keypad either.
+std::optional<Rect> strayCaptionStrip(const StackGeometry& s);
+
 }  // namespace cenke

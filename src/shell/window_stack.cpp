@@ -120,6 +120,15 @@ StackGeometry WindowStack::currentGeometry() const {
             screenArea(),    settingsShown,    settingsSide_};
 }
 
+void WindowStack::rejoinCaptionStrip() {
+    const std::optional<Rect> home = strayCaptionStrip(currentGeometry());
+    if (!home) return;
+    const bool inProgress = layoutInProgress_;
+    layoutInProgress_ = true;  // the others stay where they are
+    place(title_, *home, false);
+    layoutInProgress_ = inProgress;
+}
+
 Rect WindowStack::screenArea() const {
     const QRect body = keypad_.geometry();
     QScreen* screen = QGuiApplication::screenAt(body.center());

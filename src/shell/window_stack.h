@@ -64,6 +64,9 @@ class WindowStack : public QObject {
     bool trayAvailable() const;
 
     StackGeometry currentGeometry() const;
+    // Puts the caption strip back on the display where the toolkit holds it elsewhere once the
+    // windows are mapped (see strayCaptionStrip); the window system already shows it there.
+    void rejoinCaptionStrip();
     // The available area of the screen the stack stands on.
     Rect screenArea() const;
     // Places the side panel for its opening: on the right where it fits.

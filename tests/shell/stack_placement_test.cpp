@@ -203,6 +203,29 @@ TEST(DialogPlacement, OverTheAnchorAndOnTheScreen) {
     for (const auto& c : cases) EXPECT_EQ(centredOver(c.anchor, 232, 115, c.screen), c.place);
 }
 
+// A caption strip the toolkit holds out of the column goes back on the display; one that is
+// joined, or a column that is not whole below it, is left as it is.
+TEST(StackGeometry, AStrayCaptionStripGoesBackOnTheDisplay) {
+    StackGeometry joined;
+    joined.keypad = keypadAt(523, 287);
+    joined.display = {523, 234, 232, 53};
+    joined.title = {523, 217, 232, 17};
+    joined.screen = kScreen;
+    EXPECT_EQ(strayCaptionStrip(joined), std::nullopt);
+
+    StackGeometry stray = joined;
+    stray.title = {0, 0, 232, 17};
+    EXPECT_EQ(strayCaptionStrip(stray), joined.title);
+
+    StackGeometry wide = stray;  // a long number: the display reaches out to the left
+    wide.display = {400, 234, 355, 53};
+    EXPECT_EQ(strayCaptionStrip(wide), joined.title);
+
+    StackGeometry loose = stray;  // the display is not on the keypad: nothing to go by
+    loose.display.top = 100;
+    EXPECT_EQ(strayCaptionStrip(loose), std::nullopt);
+}
+
 // Messages open over the shown windows of the stack; one reported out of the column for a
 // moment is left out rather than stretching the anchor to its place.
 TEST(DialogPlacement, TheAnchorIsTheJoinedColumn) {
