@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <optional>
-
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -115,15 +113,7 @@ bool Calculator::start() {
         session_, *keypad_, [this] { return settings(); }, [this] { return settings_.get(); },
         [this](KeySound sound) { playIfOn(sound); }});
     // Messages open over the calculator's visible windows.
-    MessageDialog::setAnchor([this] {
-        const auto shown = [](const QWidget& w) -> std::optional<Rect> {
-            if (!w.isVisible()) return std::nullopt;
-            const QRect r = w.geometry();
-            return Rect{r.x(), r.y(), r.width(), r.height()};
-        };
-        const Rect anchor = messageAnchor(shown(*title_), shown(*display_), shown(*keypad_));
-        return QRect(anchor.left, anchor.top, anchor.width, anchor.height);
-    });
+    MessageDialog::setAnchor([this] { return stack_->messageAnchor(); });
 
     connect(keypad_.get(), &KeypadWindow::keyClicked, this, &Calculator::pressButton);
     connect(keypad_.get(), &KeypadWindow::deskControlClicked, this, &Calculator::runDeskAction);

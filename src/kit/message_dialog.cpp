@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <algorithm>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
+#include <algorithm>
 
 #include "kit/screen_fit.h"
 #include "kit/skin.h"
@@ -17,8 +19,8 @@ namespace cenke {
 
 namespace {
 
-std::function<QRect()>& anchorSource() {
-    static std::function<QRect()> source;
+std::function<Rect()>& anchorSource() {
+    static std::function<Rect()> source;
     return source;
 }
 
@@ -26,11 +28,11 @@ Rect rectOf(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-QRect anchorRect() {
-    QRect anchor;
+Rect anchorRect() {
+    Rect anchor;
     if (anchorSource()) anchor = anchorSource()();
-    if (anchor.isEmpty() && QApplication::activeWindow() != nullptr)
-        anchor = QApplication::activeWindow()->frameGeometry();
+    if (!hasArea(anchor) && QApplication::activeWindow() != nullptr)
+        anchor = rectOf(QApplication::activeWindow()->frameGeometry());
     return anchor;
 }
 
@@ -79,17 +81,17 @@ MessageDialog::MessageDialog(const QString& objectName, const QString& title,
     ok->setFocus();
 }
 
-void MessageDialog::setAnchor(std::function<QRect()> anchor) {
+void MessageDialog::setAnchor(std::function<Rect()> anchor) {
     anchorSource() = std::move(anchor);
 }
 
 int MessageDialog::exec() {
-    const QRect anchor = anchorRect();
-    QScreen* screen = anchor.isEmpty() ? nullptr : QGuiApplication::screenAt(anchor.center());
+    const Rect anchor = anchorRect();
+    const QPoint middle(anchor.left + anchor.width / 2, anchor.top + anchor.height / 2);
+    QScreen* screen = hasArea(anchor) ? QGuiApplication::screenAt(middle) : nullptr;
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     const Rect area = screen != nullptr ? rectOf(screen->availableGeometry()) : Rect{};
-    const Rect place =
-        centredOver(anchor.isEmpty() ? area : rectOf(anchor), width(), height(), area);
+    const Rect place = centredOver(hasArea(anchor) ? anchor : area, width(), height(), area);
     move(place.left, place.top);
 
     QPointer<QWidget> before = QApplication::activeWindow();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QRect>
 #include <QString>
 #include <functional>
+
+#include "kit/geometry.h"
 
 class QWidget;
 
@@ -26,7 +27,7 @@ class MessageDialog : public QDialog {
 
     // Where the calculator stands on the screen (empty while it is hidden); dialogs open over
     // it. Without one they open over the active window or in the middle of the screen.
-    static void setAnchor(std::function<QRect()> anchor);
+    static void setAnchor(std::function<Rect()> anchor);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "shell/window_stack.h"
 
+#include <optional>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -127,6 +129,14 @@ void WindowStack::rejoinCaptionStrip() {
     layoutInProgress_ = true;  // the others stay where they are
     place(title_, *home, false);
     layoutInProgress_ = inProgress;
+}
+
+Rect WindowStack::messageAnchor() const {
+    const auto shown = [](const QWidget& w) -> std::optional<Rect> {
+        if (!w.isVisible()) return std::nullopt;
+        return rectOf(w);
+    };
+    return cenke::messageAnchor(shown(title_), shown(display_), shown(keypad_));
 }
 
 Rect WindowStack::screenArea() const {

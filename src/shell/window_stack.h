@@ -67,6 +67,8 @@ class WindowStack : public QObject {
     // Puts the caption strip back on the display where the toolkit holds it elsewhere once the
     // windows are mapped (see strayCaptionStrip); the window system already shows it there.
     void rejoinCaptionStrip();
+    // What messages open over: the shown windows of the stack (see messageAnchor).
+    Rect messageAnchor() const;
     // The available area of the screen the stack stands on.
     Rect screenArea() const;
     // Places the side panel for its opening: on the right where it fits.
