@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/build_settings.h"
 #include "engine/calc_state.h"
@@ -43,8 +44,9 @@ struct Context {
     std::fprintf(stderr, "engine_fuzz: after key \"%.*s\": %s\n", static_cast<int>(c.key.size()),
                  c.key.data(), what.c_str());
     if (c.result != nullptr) {
+        const std::string symbol(c.result->symbol.value_or("-"));
         std::fprintf(stderr, "  display \"%s\" symbol \"%s\" hint \"%s\"\n", c.result->text.c_str(),
-                     c.result->symbol.value_or("-").c_str(), c.result->hint.value_or("-").c_str());
+                     symbol.c_str(), c.result->hint.value_or("-").c_str());
     }
     forEachField(*c.state, [](const char* name, const auto& value) {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
@@ -138,13 +140,14 @@ void checkDisplay(const Context& c, const std::string& previousEntry) {
 
 void checkLabels(const Context& c) {
     const KeyButtonResult& r = *c.result;
-    for (const auto* label :
-         {&r.symbol, &r.hint, &r.roundingCaption, &r.decimalCaption, &r.numeratorCaption}) {
-        if (label->has_value()) {
-            require(isValidUtf8(**label), c, "label is no valid UTF-8");
-            // Two totals of at most a display's length each, and their marks.
-            require(gbkLength(**label) <= 2 * kMaxDisplayLength + 8, c, "label too long");
-        }
+    std::vector<std::string_view> labels;
+    if (r.symbol) labels.push_back(*r.symbol);
+    for (const auto* label : {&r.hint, &r.roundingCaption, &r.decimalCaption, &r.numeratorCaption})
+        if (label->has_value()) labels.push_back(**label);
+    for (const std::string_view label : labels) {
+        require(isValidUtf8(label), c, "label is no valid UTF-8");
+        // Two totals of at most a display's length each, and their marks.
+        require(gbkLength(label) <= 2 * kMaxDisplayLength + 8, c, "label too long");
     }
 }
 

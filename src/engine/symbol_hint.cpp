@@ -6,13 +6,29 @@ namespace cenke {
 
 namespace {
 
-std::string equalsSymbol(const CalcState& s) {
-    for (const char* op : {"＋", "－", "×", "÷"}) {
-        if (s.operatorSymbol == op && s.previousOperatorSymbol == op) {
-            return std::string(" ") + op + "＝";
-        }
-    }
-    return " ＝";
+// Beside ＝ the operator of a constant calculation (the same operator twice before it).
+std::string_view equalsSymbol(const CalcState& s) {
+    static constexpr std::string_view kShown[] = {" ＝", " ＋＝", " －＝", " ×＝", " ÷＝"};
+    if (s.previousOperatorSymbol != s.operatorSymbol) return kShown[0];
+    return kShown[static_cast<int>(pendingOpFor(s.operatorSymbol))];
+}
+
+// The waiting operator: " ＋" .. " ÷", nothing when none waits.
+std::string_view operatorSymbolText(PendingOp op) {
+    static constexpr std::string_view kShown[] = {"", " ＋", " －", " ×", " ÷"};
+    return kShown[static_cast<int>(op)];
+}
+
+// " 1/" .. " 9/": the numerator in the symbol label.
+std::string_view numeratorSymbol(const CalcState& s) {
+    static constexpr std::string_view kShown[] = {" 1/", " 2/", " 3/", " 4/", " 5/",
+                                                  " 6/", " 7/", " 8/", " 9/"};
+    if (s.numerator.size() == 1 && s.numerator[0] >= '1' && s.numerator[0] <= '9')
+        return kShown[s.numerator[0] - '1'];
+    // Not a numerator the keys make (a damaged record, say): shown as it stands.
+    thread_local std::string other;
+    other = " " + s.numerator + "/";
+    return other;
 }
 
 std::string totals(const CalcState& s) {
@@ -40,18 +56,17 @@ SymbolHint clearedMarkOf(LastAction recall) {
 
 }  // namespace
 
-std::string symbolText(CalcState& s) {
+std::string_view symbolText(CalcState& s) {
     if (s.symbolHint == SymbolHint::NumeratorShown) {
         s.symbolHint = SymbolHint::None;
-        return " " + s.numerator + "/";
+        return numeratorSymbol(s);
     }
     switch (s.lastAction) {
         case LastAction::Start:
         case LastAction::Number:
             return {};
         case LastAction::Operator:
-            if (s.pendingOp == PendingOp::None) return {};
-            return " " + std::string(operatorKeyText(s.pendingOp));
+            return operatorSymbolText(s.pendingOp);
         case LastAction::Equals:
             return equalsSymbol(s);
         case LastAction::Percent:
@@ -59,7 +74,7 @@ std::string symbolText(CalcState& s) {
         case LastAction::Root:
             return " √";
         case LastAction::Fraction:
-            return " " + s.numerator + "/";
+            return numeratorSymbol(s);
         case LastAction::Backspace:
             return " →";
         case LastAction::MemoryAdd:
@@ -67,9 +82,9 @@ std::string symbolText(CalcState& s) {
         case LastAction::MemorySubtract:
             return " M－";
         case LastAction::MemoryRecall:
-            return s.symbolHint == SymbolHint::MemoryCleared ? std::string() : " MR";
+            return s.symbolHint == SymbolHint::MemoryCleared ? std::string_view() : " MR";
         case LastAction::GrandTotalRecall:
-            return s.symbolHint == SymbolHint::GrandTotalCleared ? std::string() : " GT";
+            return s.symbolHint == SymbolHint::GrandTotalCleared ? std::string_view() : " GT";
     }
     return {};
 }

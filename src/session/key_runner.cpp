@@ -138,7 +138,7 @@ LabelSet KeyRunner::press(const KeyInfo& info, MessageSink& messages, tape::Line
         converter.showKeyResult(r);
         changed |= showConverterLabels();
     }
-    if (r.symbol) changed |= setLabel(&Labels::symbol, kSymbolLabel, std::move(*r.symbol));
+    if (r.symbol) changed |= setLabel(&Labels::symbol, kSymbolLabel, *r.symbol);
     if (r.hint) changed |= setLabel(&Labels::hint, kHintLabel, std::move(*r.hint));
     if (r.conversionAfter)
         changed |= setLabel(&Labels::conversionAfter, kConversionAfter, *r.conversionAfter);

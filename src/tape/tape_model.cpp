@@ -102,7 +102,8 @@ class Printer {
         if (!marker.empty()) line.marker = marker;
         if (!value.empty()) line.value = value;
         if (!result.empty()) line.result = result;
-        line.recalled = isOneOf(marker, {"MRC", "MC", "GT", "GTC"});
+        // Only the recall keys print recalled values.
+        line.recalled = recallKey_ && isOneOf(marker, {"MRC", "MC", "GT", "GTC"});
         // The first number a key takes is the one keyed (or recalled) before it.
         if (!value.empty() && !sourceMarked_) {
             sourceMarked_ = true;
@@ -117,6 +118,8 @@ class Printer {
     }
 
     const KeyEvent& event_;
+    const bool recallKey_ =
+        event_.key.family == KeyFamily::Memory || event_.key.family == KeyFamily::GrandTotal;
     std::string_view time_;
     bool messagesPrinted_ = false;
     bool sourceMarked_ = false;
