@@ -6,25 +6,43 @@ namespace cenke {
 
 namespace {
 
+// The symbol label's texts, fixed, so that no key makes a new one: by PendingOp, the waiting
+// operator and the operator of a constant calculation beside ＝; by numerator, the fraction.
+constexpr std::string_view kWaitingSymbol[] = {"", " ＋", " －", " ×", " ÷"};
+constexpr std::string_view kConstantSymbol[] = {" ＝", " ＋＝", " －＝", " ×＝", " ÷＝"};
+constexpr std::string_view kNumeratorSymbol[] = {" 1/", " 2/", " 3/", " 4/", " 5/",
+                                                 " 6/", " 7/", " 8/", " 9/"};
+
+// Each text is " ", the key's own text, and its mark: the tables cannot drift from the keys.
+constexpr bool symbolsSpellTheKeys() {
+    for (int op = 1; op <= 4; ++op) {
+        const std::string_view key = operatorKeyText(static_cast<PendingOp>(op));
+        const std::string_view waiting = kWaitingSymbol[op];
+        const std::string_view constant = kConstantSymbol[op];
+        if (waiting.size() != key.size() + 1 || waiting[0] != ' ' || waiting.substr(1) != key)
+            return false;
+        if (constant.substr(0, waiting.size()) != waiting ||
+            constant.substr(waiting.size()) != kConstantSymbol[0].substr(1))
+            return false;
+    }
+    for (int n = 1; n <= 9; ++n) {
+        const std::string_view text = kNumeratorSymbol[n - 1];
+        if (text.size() != 3 || text[0] != ' ' || text[1] != '0' + n || text[2] != '/')
+            return false;
+    }
+    return kWaitingSymbol[0].empty();
+}
+static_assert(symbolsSpellTheKeys());
+
 // Beside ＝ the operator of a constant calculation (the same operator twice before it).
 std::string_view equalsSymbol(const CalcState& s) {
-    static constexpr std::string_view kShown[] = {" ＝", " ＋＝", " －＝", " ×＝", " ÷＝"};
-    if (s.previousOperatorSymbol != s.operatorSymbol) return kShown[0];
-    return kShown[static_cast<int>(pendingOpFor(s.operatorSymbol))];
+    if (s.previousOperatorSymbol != s.operatorSymbol) return kConstantSymbol[0];
+    return kConstantSymbol[static_cast<int>(pendingOpFor(s.operatorSymbol))];
 }
 
-// The waiting operator: " ＋" .. " ÷", nothing when none waits.
-std::string_view operatorSymbolText(PendingOp op) {
-    static constexpr std::string_view kShown[] = {"", " ＋", " －", " ×", " ÷"};
-    return kShown[static_cast<int>(op)];
-}
-
-// " 1/" .. " 9/": the numerator in the symbol label.
 std::string_view numeratorSymbol(const CalcState& s) {
-    static constexpr std::string_view kShown[] = {" 1/", " 2/", " 3/", " 4/", " 5/",
-                                                  " 6/", " 7/", " 8/", " 9/"};
     if (s.numerator.size() == 1 && s.numerator[0] >= '1' && s.numerator[0] <= '9')
-        return kShown[s.numerator[0] - '1'];
+        return kNumeratorSymbol[s.numerator[0] - '1'];
     // Not a numerator the keys make (a damaged record, say): shown as it stands.
     thread_local std::string other;
     other = " " + s.numerator + "/";
@@ -66,7 +84,7 @@ std::string_view symbolText(CalcState& s) {
         case LastAction::Number:
             return {};
         case LastAction::Operator:
-            return operatorSymbolText(s.pendingOp);
+            return kWaitingSymbol[static_cast<int>(s.pendingOp)];
         case LastAction::Equals:
             return equalsSymbol(s);
         case LastAction::Percent:
