@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "engine/build_settings.h"
 #include "engine/calc_state.h"
@@ -140,15 +139,14 @@ void checkDisplay(const Context& c, const std::string& previousEntry) {
 
 void checkLabels(const Context& c) {
     const KeyButtonResult& r = *c.result;
-    std::vector<std::string_view> labels;
-    if (r.symbol) labels.push_back(*r.symbol);
-    for (const auto* label : {&r.hint, &r.roundingCaption, &r.decimalCaption, &r.numeratorCaption})
-        if (label->has_value()) labels.push_back(**label);
-    for (const std::string_view label : labels) {
+    const auto check = [&c](std::string_view label) {
         require(isValidUtf8(label), c, "label is no valid UTF-8");
         // Two totals of at most a display's length each, and their marks.
         require(gbkLength(label) <= 2 * kMaxDisplayLength + 8, c, "label too long");
-    }
+    };
+    if (r.symbol) check(*r.symbol);
+    for (const auto* label : {&r.hint, &r.roundingCaption, &r.decimalCaption, &r.numeratorCaption})
+        if (label->has_value()) check(**label);
 }
 
 // An enum value within its listed values (a cast from a bad number would not be).

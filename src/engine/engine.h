@@ -35,8 +35,8 @@ bool isKeyText(std::string_view key);
 void recordStep(CalcState& s);
 
 // Texts of the symbol label and of the hint label. hintText adds equals and percent
-// results to the grand total, so it runs once per key, after symbolText. The symbol is one of
-// a fixed set of texts, so no key makes a new one; the view stays good until the next call.
+// results to the grand total, so it runs once per key, after symbolText. The symbol comes from a
+// fixed set of texts, so keys make no new one; the view stays good until the next call.
 std::string_view symbolText(CalcState& s);
 std::string hintText(CalcState& s);
 

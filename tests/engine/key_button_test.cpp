@@ -98,9 +98,9 @@ TEST(KeyButton, SoundsFollowTheKeyKind) {
     EXPECT_EQ(soundForKey("x/x"), KeySound::Function);
 }
 
-// The symbol label's texts come from a fixed set; a numerator the keys never make (read from a
-// damaged record, say) is still shown as it stands.
-TEST(KeyButton, SymbolOfANumeratorOutsideTheKeysRange) {
+// The symbol label's texts come from a fixed set; a numerator the keys never make (12, 0: read
+// from a damaged record, say) is still shown as it stands.
+TEST(KeyButton, SymbolShowsTheNumeratorAsItStands) {
     for (const std::string numerator : {"3", "9", "12", "0"}) {
         CalcState s;
         press(s, "8", kCalc);
