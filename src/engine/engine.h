@@ -36,9 +36,10 @@ void recordStep(CalcState& s);
 
 // Texts of the symbol label and of the hint label. hintText adds equals and percent
 // results to the grand total, so it runs once per key, after symbolText. The symbol comes from a
-// fixed set of texts, so keys make no new one; the view stays good until the next call.
+// fixed set of texts and the hint is written over the one before, so keys make no new text for
+// either; each view stays good until the next call of its function.
 std::string_view symbolText(CalcState& s);
-std::string hintText(CalcState& s);
+std::string_view hintText(CalcState& s);
 
 std::string numeratorCaption(const CalcState& s);
 

@@ -21,8 +21,8 @@ enum class TextTarget { Display, ConversionBefore };
 struct KeyButtonResult {
     TextTarget target = TextTarget::Display;
     std::string text;
-    std::optional<std::string_view> symbol;  // see symbolText
-    std::optional<std::string> hint;
+    std::optional<std::string_view> symbol;       // see symbolText
+    std::optional<std::string_view> hint;         // see hintText
     std::optional<std::string> roundingCaption;   // caption of `舍入`
     std::optional<std::string> decimalCaption;    // caption of `位数`
     std::optional<std::string> numeratorCaption;  // caption of `子`

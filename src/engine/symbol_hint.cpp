@@ -49,21 +49,29 @@ std::string_view numeratorSymbol(const CalcState& s) {
     return other;
 }
 
-std::string totals(const CalcState& s) {
-    if (s.grandTotal.empty() && s.memory.empty()) return " ";
-    if (s.memory.empty()) return " G=" + s.grandTotal;
-    if (s.grandTotal.empty()) return " M=" + s.memory;
-    return " G=" + s.grandTotal + " M=" + s.memory;
+// " G=…" and " M=…" after `text`, for the registers that hold a value; `always` names those
+// written even when empty.
+void appendTotals(std::string& text, const CalcState& s, bool grandTotalAlways, bool memoryAlways) {
+    if (grandTotalAlways || !s.grandTotal.empty()) {
+        text += " G=";
+        text += s.grandTotal;
+    }
+    if (memoryAlways || !s.memory.empty()) {
+        text += " M=";
+        text += s.memory;
+    }
+}
+
+void appendHeldTotals(std::string& text, const CalcState& s) {
+    if (s.grandTotal.empty() && s.memory.empty()) {
+        text += ' ';
+        return;
+    }
+    appendTotals(text, s, false, false);
 }
 
 void addToGrandTotal(CalcState& s) {
     s.grandTotal = toText(toNumber(s.grandTotal) + toNumber(s.accumulator));
-}
-
-std::string totalAfterResult(const CalcState& s) {
-    std::string text = " G=" + s.grandTotal;
-    if (!s.memory.empty()) text += " M=" + s.memory;
-    return text;
 }
 
 // The mark a second press of the recall key leaves when it empties its register.
@@ -107,7 +115,10 @@ std::string_view symbolText(CalcState& s) {
     return {};
 }
 
-std::string hintText(CalcState& s) {
+std::string_view hintText(CalcState& s) {
+    // Written over the text of the key before, in its room: an equals key makes no new text.
+    thread_local std::string hint;
+    hint.clear();
     const LastAction last = s.lastAction;
     if (last == LastAction::Equals || last == LastAction::Percent) {
         // A result already counted (percent, then ＝ or ％ ＝ sequences) is not added again.
@@ -116,16 +127,18 @@ std::string hintText(CalcState& s) {
         } else {
             addToGrandTotal(s);
         }
-        return totalAfterResult(s);
-    }
-    if (last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
-        return s.grandTotal.empty() ? " M=" + s.memory : totals(s);
-    }
-    if (last == LastAction::MemoryRecall || last == LastAction::GrandTotalRecall) {
+        appendTotals(hint, s, true, false);
+    } else if (last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
+        if (s.grandTotal.empty()) {
+            appendTotals(hint, s, false, true);
+        } else {
+            appendHeldTotals(hint, s);
+        }
+    } else if (last == LastAction::MemoryRecall || last == LastAction::GrandTotalRecall) {
         if (s.symbolHint == clearedMarkOf(last)) s.symbolHint = SymbolHint::None;
-        return totals(s);
+        appendHeldTotals(hint, s);
     }
-    return "";
+    return hint;
 }
 
 std::string numeratorCaption(const CalcState& s) {

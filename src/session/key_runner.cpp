@@ -139,7 +139,7 @@ LabelSet KeyRunner::press(const KeyInfo& info, MessageSink& messages, tape::Line
         changed |= showConverterLabels();
     }
     if (r.symbol) changed |= setLabel(&Labels::symbol, kSymbolLabel, *r.symbol);
-    if (r.hint) changed |= setLabel(&Labels::hint, kHintLabel, std::move(*r.hint));
+    if (r.hint) changed |= setLabel(&Labels::hint, kHintLabel, *r.hint);
     if (r.conversionAfter)
         changed |= setLabel(&Labels::conversionAfter, kConversionAfter, *r.conversionAfter);
     if (r.roundingCaption)
