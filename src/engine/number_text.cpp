@@ -67,17 +67,28 @@ double toNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+void writeText(double value, std::string& text) {
+    if (std::isnan(value)) {
+        text = "nan";
+    } else if (std::isinf(value)) {
+        text = value < 0 ? "-inf" : "inf";
+    } else if (value == 0.0) {
+        text = "0";
+    } else {
+        // The same text as printf's "%.15g", which to_chars is bound to give, at a fraction of
+        // the cost.
+        char buffer[40];
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15)
+                .ptr;
+        const std::string_view written(buffer, static_cast<std::size_t>(end - buffer));
+        text.assign(written == "-0" ? std::string_view("0") : written);
+    }
+}
+
 std::string toText(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    if (value == 0.0) return "0";
-    // The same text as printf's "%.15g", which to_chars is bound to give, at a fraction of
-    // the cost.
-    char buffer[40];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-    std::string text(buffer, end);
-    if (text == "-0") return "0";
+    std::string text;
+    writeText(value, text);
     return text;
 }
 

@@ -14,6 +14,8 @@ double toNumber(std::string_view text);
 // At most 15 significant digits, no trailing zeros, no point for whole numbers, a lowercase
 // "e" exponent for very large and very small magnitudes; never "-0".
 std::string toText(double value);
+// The same, written over `text` in the room it has.
+void writeText(double value, std::string& text);
 
 // A magnitude of at most 1e-7 counts as zero.
 inline constexpr double kZeroBand = 1e-7;

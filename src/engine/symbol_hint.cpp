@@ -71,7 +71,7 @@ void appendHeldTotals(std::string& text, const CalcState& s) {
 }
 
 void addToGrandTotal(CalcState& s) {
-    s.grandTotal = toText(toNumber(s.grandTotal) + toNumber(s.accumulator));
+    writeText(toNumber(s.grandTotal) + toNumber(s.accumulator), s.grandTotal);
 }
 
 // The mark a second press of the recall key leaves when it empties its register.

@@ -109,7 +109,7 @@ LabelSet KeyRunner::press(const KeyInfo& info, MessageSink& messages, tape::Line
     const bool mayPrint = tape::mayPrintLines(info.family);
     // Of the whole state, only a clear key's line asks whether the key changed it.
     const bool clears = info.family == KeyFamily::AllClear || info.family == KeyFamily::ClearEntry;
-    if (mayPrint) before_.capture(state);
+    if (mayPrint) before_.capture(state, info.family);
     if (clears) wholeBefore_ = state;
     ErrorMessages errors(messages);
     KeyButtonResult r = runKeyButton(state, info, mode, errors);

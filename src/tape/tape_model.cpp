@@ -296,17 +296,78 @@ void printKey(const KeyEvent& e, Printer& p) {
 
 }  // namespace
 
+namespace {
+
+// The texts of the state before a key that the lines of a key family read (see printKey).
+enum Registers : unsigned {
+    kNoRegister = 0,
+    kDisplayText = 1u << 0,
+    kEntry = 1u << 1,
+    kAccumulator = 1u << 2,
+    kMemory = 1u << 3,
+    kGrandTotal = 1u << 4,
+    kEveryRegister = kDisplayText | kEntry | kAccumulator | kMemory | kGrandTotal,
+};
+
+unsigned registersReadBy(KeyFamily family) {
+    switch (family) {
+        case KeyFamily::Number:
+        case KeyFamily::Sign:
+        case KeyFamily::Backspace:
+        case KeyFamily::StepBack:
+        case KeyFamily::AllClear:
+        case KeyFamily::ClearEntry:
+            return kNoRegister;
+        case KeyFamily::Operator:
+        case KeyFamily::Equals:
+        case KeyFamily::Percent:
+        case KeyFamily::MemoryAdd:
+        case KeyFamily::MemorySubtract:
+            return kAccumulator;
+        case KeyFamily::Root:
+            return kEntry | kAccumulator;
+        case KeyFamily::Fraction:
+        case KeyFamily::Numerator:
+        case KeyFamily::Rounding:
+        case KeyFamily::Decimals:
+            return kDisplayText;
+        case KeyFamily::Memory:
+            return kMemory;
+        case KeyFamily::GrandTotal:
+            return kGrandTotal;
+    }
+    return kEveryRegister;
+}
+
+void takeIf(bool read, std::string& field, const std::string& value) {
+    if (read) {
+        field = value;
+    } else {
+        field.clear();
+    }
+}
+
+void captureInto(StateBefore& before, const CalcState& s, unsigned registers) {
+    before.lastAction = s.lastAction;
+    before.subAction = s.subAction;
+    before.pendingOp = s.pendingOp;
+    before.loadAccumulator = s.loadAccumulator;
+    before.exStep = s.exStep;
+    takeIf(registers & kDisplayText, before.displayText, s.displayText);
+    takeIf(registers & kEntry, before.entry, s.entry);
+    takeIf(registers & kAccumulator, before.accumulator, s.accumulator);
+    takeIf(registers & kMemory, before.memory, s.memory);
+    takeIf(registers & kGrandTotal, before.grandTotal, s.grandTotal);
+}
+
+}  // namespace
+
 void StateBefore::capture(const CalcState& s) {
-    lastAction = s.lastAction;
-    subAction = s.subAction;
-    pendingOp = s.pendingOp;
-    loadAccumulator = s.loadAccumulator;
-    exStep = s.exStep;
-    displayText = s.displayText;
-    entry = s.entry;
-    accumulator = s.accumulator;
-    memory = s.memory;
-    grandTotal = s.grandTotal;
+    captureInto(*this, s, kEveryRegister);
+}
+
+void StateBefore::capture(const CalcState& s, KeyFamily family) {
+    captureInto(*this, s, registersReadBy(family));
 }
 
 std::size_t appendLinesForKey(const KeyEvent& event, std::string_view time, LineBatch& lines) {

@@ -40,6 +40,9 @@ struct StateBefore {
 
     // Takes the fields from `s`, reusing the room the texts already have.
     void capture(const CalcState& s);
+    // The same, but of the texts only those that the lines of `family` read; the others are
+    // left empty.
+    void capture(const CalcState& s, KeyFamily family);
 };
 
 struct KeyEvent {

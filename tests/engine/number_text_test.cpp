@@ -32,7 +32,13 @@ TEST(NumberText, WritesAtMostFifteenSignificantDigits) {
         {std::nan(""), "nan"},
         {-std::nan(""), "nan"},
     };
-    for (const auto& c : cases) EXPECT_EQ(toText(c.value), c.text) << c.value;
+    for (const auto& c : cases) {
+        EXPECT_EQ(toText(c.value), c.text) << c.value;
+        // Written over a text of its own (the grand total's, say), nothing of it is left.
+        std::string over = "-1234567890.12345678901234";
+        writeText(c.value, over);
+        EXPECT_EQ(over, c.text) << c.value;
+    }
 }
 
 TEST(NumberText, ReadsWhatItWritesAndNothingElse) {
