@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/calculator.h"
+#include "app/session_bus_warm_up.h"
 #include "app/start_failure.h"
 #include "app/termination_signals.h"
 #include "kit/font_file_pages.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
 
     cenke::StartFailureGuard startFailure(argc, argv);
     QApplication app(argc, argv);
+    const cenke::SessionBusWarmUp sessionBus;
     startFailure.applicationStarted();
     QApplication::setApplicationName(QStringLiteral("cenke-calc"));
     QApplication::setOrganizationName(QStringLiteral("cenke"));
