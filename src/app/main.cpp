@@ -118,8 +118,10 @@ int main(int argc, char** argv) {
     ::mallopt(M_ARENA_MAX, 1);
 
     cenke::StartFailureGuard startFailure(argc, argv);
-    QApplication app(argc, argv);
+    // While the application object loads the window system's plugin: the connection is made
+    // by the time the first window asks for it.
     const cenke::SessionBusWarmUp sessionBus;
+    QApplication app(argc, argv);
     startFailure.applicationStarted();
     QApplication::setApplicationName(QStringLiteral("cenke-calc"));
     QApplication::setOrganizationName(QStringLiteral("cenke"));

@@ -4,12 +4,12 @@
 
 namespace cenke {
 
-// Connects to the desktop's session bus on a thread of its own while the windows are made.
-// The toolkit's screen-reader bridge connects to it on the main thread as soon as the first
-// window shows a control, before that window can be mapped; with the connection already made
-// (or on its way) the windows wait for a question or two on the bus instead of the whole
-// connection. The thread ends once the connection is made or refused; the destructor waits
-// for it, so that it never outlives the application object.
+// Connects to the desktop's session bus on a thread of its own, made before the application
+// object, while the toolkit starts up. The toolkit's screen-reader bridge connects to the bus on
+// the main thread as soon as the first window shows a control, before that window can be
+// mapped; with the connection already made the windows wait for a question or two on the bus
+// instead of the whole connection. The thread ends once the connection is made or refused; the
+// destructor waits for it.
 class SessionBusWarmUp {
   public:
     SessionBusWarmUp();
