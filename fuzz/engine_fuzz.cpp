@@ -44,8 +44,9 @@ struct Context {
                  c.key.data(), what.c_str());
     if (c.result != nullptr) {
         const std::string symbol(c.result->symbol.value_or("-"));
+        const std::string hint(c.result->hint.value_or("-"));
         std::fprintf(stderr, "  display \"%s\" symbol \"%s\" hint \"%s\"\n", c.result->text.c_str(),
-                     symbol.c_str(), c.result->hint.value_or("-").c_str());
+                     symbol.c_str(), hint.c_str());
     }
     forEachField(*c.state, [](const char* name, const auto& value) {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
@@ -145,7 +146,8 @@ void checkLabels(const Context& c) {
         require(gbkLength(label) <= 2 * kMaxDisplayLength + 8, c, "label too long");
     };
     if (r.symbol) check(*r.symbol);
-    for (const auto* label : {&r.hint, &r.roundingCaption, &r.decimalCaption, &r.numeratorCaption})
+    if (r.hint) check(*r.hint);
+    for (const auto* label : {&r.roundingCaption, &r.decimalCaption, &r.numeratorCaption})
         if (label->has_value()) check(**label);
 }
 
