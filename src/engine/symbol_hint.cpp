@@ -129,11 +129,8 @@ std::string_view hintText(CalcState& s) {
         }
         appendTotals(hint, s, true, false);
     } else if (last == LastAction::MemoryAdd || last == LastAction::MemorySubtract) {
-        if (s.grandTotal.empty()) {
-            appendTotals(hint, s, false, true);
-        } else {
-            appendHeldTotals(hint, s);
-        }
+        // Without a grand total the memory is named even when the key emptied it.
+        appendTotals(hint, s, false, s.grandTotal.empty());
     } else if (last == LastAction::MemoryRecall || last == LastAction::GrandTotalRecall) {
         if (s.symbolHint == clearedMarkOf(last)) s.symbolHint = SymbolHint::None;
         appendHeldTotals(hint, s);
