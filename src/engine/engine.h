@@ -40,6 +40,8 @@ void recordStep(CalcState& s);
 // either; each view stays good until the next call of its function.
 std::string_view symbolText(CalcState& s);
 std::string_view hintText(CalcState& s);
+// " G=…" and " M=…" for the totals that hold a value; nothing when neither does.
+std::string heldTotalsText(const CalcState& s);
 
 std::string numeratorCaption(const CalcState& s);
 

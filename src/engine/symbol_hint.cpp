@@ -138,6 +138,12 @@ std::string_view hintText(CalcState& s) {
     return hint;
 }
 
+std::string heldTotalsText(const CalcState& s) {
+    std::string text;
+    appendTotals(text, s, false, false);
+    return text;
+}
+
 std::string numeratorCaption(const CalcState& s) {
     return s.numerator;
 }

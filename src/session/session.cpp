@@ -271,18 +271,6 @@ LabelSet Session::enterConverter() {
     return changed | runner_.showConverterLabels();
 }
 
-namespace {
-
-// The hint line of the totals held: " G=…" and " M=…" for those that hold a value.
-std::string heldTotals(const CalcState& s) {
-    std::string text;
-    if (!s.grandTotal.empty()) text += " G=" + s.grandTotal;
-    if (!s.memory.empty()) text += " M=" + s.memory;
-    return text;
-}
-
-}  // namespace
-
 LabelSet Session::leaveConverter() {
     if (runner_.mode == DisplayMode::Calculator) return 0;
     runner_.mode = DisplayMode::Calculator;
@@ -290,7 +278,7 @@ LabelSet Session::leaveConverter() {
     // The hint was last written by keys whose line was out of view; it is made afresh from
     // the registers, so it never reads a bare " G=".
     return runner_.setLabel(&Labels::display, kDisplayLabel, runner_.state.displayText) |
-           runner_.setLabel(&Labels::hint, kHintLabel, heldTotals(runner_.state));
+           runner_.setLabel(&Labels::hint, kHintLabel, heldTotalsText(runner_.state));
 }
 
 }  // namespace cenke

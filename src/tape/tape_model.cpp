@@ -294,10 +294,6 @@ void printKey(const KeyEvent& e, Printer& p) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The texts of the state before a key that the lines of a key family read (see printKey).
 enum Registers : unsigned {
     kNoRegister = 0,
