@@ -91,6 +91,13 @@ Calculator::~Calculator() {
 }
 
 bool Calculator::start() {
+    if (!environment_.startPicturePath.isEmpty()) {
+        // The window system takes in the pictures while the windows are made: after their
+        // maps, showing them sends it no more than their names.
+        startCover_ = std::make_unique<StartCover>(environment_.startPicturePath,
+                                                   [this] { return shownLook(); });
+        startCover_->send();
+    }
     keypad_ = std::make_unique<KeypadWindow>(KeypadWindow::Controls::Later);
 
     if (anotherCopyHoldsTheCalculator()) {
@@ -137,13 +144,8 @@ bool Calculator::start() {
     // The window system maps the windows while the start picture is read: it shows the picture
     // at once after that, long before the windows could have drawn themselves.
     flushWindowSystem();
-    if (!environment_.startPicturePath.isEmpty()) {
-        startCover_ = std::make_unique<StartCover>(
-            environment_.startPicturePath,
-            std::vector<QWidget*>{title_.get(), display_.get(), keypad_.get()},
-            [this] { return shownLook(); });
-        if (startCover_->cover()) flushWindowSystem();
-    }
+    if (startCover_ && startCover_->cover({title_.get(), display_.get(), keypad_.get()}))
+        flushWindowSystem();
     // The keypad's many controls are made once its window is on its way to the screen, showing
     // the picture; they are drawn with the windows' first paint all the same. Then the selector
     // captions on its keys, which the settings set before the keys existed.

@@ -8,9 +8,6 @@
 #include <QtGlobal>
 #include <cstdio>
 
-#include "kit/native_window.h"
-#include "kit/start_picture.h"
-
 namespace cenke {
 
 namespace {
@@ -25,9 +22,15 @@ QByteArray programIdentity() {
 
 }  // namespace
 
-StartCover::StartCover(QString path, std::vector<QWidget*> windows,
-                       std::function<QByteArray()> shownLook)
-    : path_(std::move(path)), windows_(std::move(windows)), shownLook_(std::move(shownLook)) {}
+StartCover::StartCover(QString path, std::function<QByteArray()> shownLook)
+    : path_(std::move(path)), shownLook_(std::move(shownLook)) {}
+
+StartCover::~StartCover() = default;
+
+void StartCover::send() {
+    read_ = readStartPictureFile(path_);
+    if (read_) sender_ = std::make_unique<PictureSender>(read_->pictures);
+}
 
 QByteArray StartCover::signature() const {
     // The native windows are made here at the latest, so that their pixel ratio is their own.
@@ -43,18 +46,32 @@ bool StartCover::allShown() const {
     return !windows_.empty();
 }
 
-bool StartCover::cover() {
-    std::optional<std::vector<QImage>> pictures = readStartPictures(path_, signature());
-    if (!pictures || pictures->size() != windows_.size()) return false;
+bool StartCover::cover(std::vector<QWidget*> windows) {
+    windows_ = std::move(windows);
+    std::optional<StartPictures> read = std::move(read_);
+    if (!read) read = readStartPictureFile(path_);
+    if (!read || read->signature != signature() || read->pictures.size() != windows_.size()) {
+        sender_.reset();
+        return false;
+    }
+    std::vector<QImage>& pictures = read->pictures;
     // Compared in device pixels: the file's ratio is rounded, the signature holds the exact one.
     for (std::size_t i = 0; i < windows_.size(); ++i) {
         const QSize devicePixels =
             (QSizeF(windows_[i]->size()) * windows_[i]->devicePixelRatioF()).toSize();
-        if ((*pictures)[i].size() != devicePixels) return false;
+        if (pictures[i].size() != devicePixels) {
+            sender_.reset();
+            return false;
+        }
     }
-    stored_ = std::move(*pictures);
+    stored_ = std::move(pictures);
+    const std::vector<SentPicture> none;
+    const std::vector<SentPicture>& sent = sender_ ? sender_->sent() : none;
     for (std::size_t i = 0; i < windows_.size(); ++i) {
-        if (!setWindowBackground(*windows_[i], stored_[i])) {
+        // A window of another depth than the screen's takes its picture's pixels now.
+        const bool shown = (i < sent.size() && setWindowBackground(*windows_[i], sent[i])) ||
+                           setWindowBackground(*windows_[i], stored_[i]);
+        if (!shown) {
             uncover();
             return false;
         }

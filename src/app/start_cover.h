@@ -4,7 +4,12 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include "kit/picture_sender.h"
+#include "kit/start_picture.h"
 
 class QWidget;
 
@@ -19,12 +24,18 @@ class StartCover {
   public:
     // `shownLook` names what the windows' controls show at the time it is asked (their texts
     // and marks): with the windows' frames it makes the signature of a look.
-    StartCover(QString path, std::vector<QWidget*> windows, std::function<QByteArray()> shownLook);
+    StartCover(QString path, std::function<QByteArray()> shownLook);
+    ~StartCover();
 
+    // As early as the window system is there: the kept pictures go to it while the program
+    // makes its windows, whatever look they are for (the windows' frames, which tell, do not
+    // exist yet). Pictures for another look are let go at `cover`, the others once the windows
+    // have drawn themselves.
+    void send();
     // Before the windows have drawn themselves, once their frames have their first size (the
     // controls need not be made yet): makes the picture kept for their look their background.
     // Returns whether it did.
-    bool cover();
+    bool cover(std::vector<QWidget*> windows);
     // Once the windows have drawn themselves: no background, so that a later exposure never
     // shows the old picture.
     void uncover();
@@ -38,7 +49,9 @@ class StartCover {
     QString path_;
     std::vector<QWidget*> windows_;
     std::function<QByteArray()> shownLook_;
-    std::vector<QImage> stored_;  // the pictures kept for the windows' look, if any
+    std::optional<StartPictures> read_;      // the file as `send` read it
+    std::unique_ptr<PictureSender> sender_;  // its pictures, on their way to the window system
+    std::vector<QImage> stored_;             // the pictures kept for the windows' look, if any
 };
 
 }  // namespace cenke

@@ -1,6 +1,5 @@
 #include "kit/native_window.h"
 
-#include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
@@ -14,15 +13,11 @@
 #include <X11/Xutil.h>
 #include <xcb/xcb.h>
 
+#include "kit/x_server.h"
+
 namespace cenke {
 
 namespace {
-
-Display* x11Display() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->display() : nullptr;
-}
 
 // The window named by `property` on `window`, or 0.
 Window windowProperty(Display* display, Window window, Atom property) {
@@ -48,7 +43,7 @@ bool windowManagerRunning() {
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         return false;
     }
-    Display* display = x11Display();
+    Display* display = toolkitXDisplay();
     if (display == nullptr) return true;  // other platforms always have a compositor
     // An EWMH window manager names a child window on the root, and the child names itself.
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
@@ -57,7 +52,7 @@ bool windowManagerRunning() {
 }
 
 void startNormalNextTime(QWidget& window) {
-    Display* display = x11Display();
+    Display* display = toolkitXDisplay();
     if (display == nullptr || !window.testAttribute(Qt::WA_WState_Created)) return;
     const auto id = static_cast<Window>(window.winId());
     XWMHints* hints = XGetWMHints(display, id);
@@ -72,54 +67,49 @@ void startNormalNextTime(QWidget& window) {
 
 namespace {
 
-xcb_connection_t* xcbConnection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
+// The toolkit makes a window with an alpha channel 32 bits deep, any other with the screen's own
+// depth. Known without asking the server: nothing here waits for it. 0 for a depth whose pixels
+// are not ARGB32's.
+std::uint8_t windowDepth(xcb_connection_t* connection, const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (handle == nullptr || screen == nullptr) return 0;
+    const std::uint8_t depth = handle->format().alphaBufferSize() > 0 ? 32 : screen->root_depth;
+    return depth == 24 || depth == 32 ? depth : 0;
+}
+
+void useAsBackground(xcb_connection_t* connection, QWidget& window, xcb_pixmap_t pixmap) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXMAP, &pixmap);
+    // A window already mapped (or asked to be) is painted with it at once.
+    if (window.isVisible()) xcb_clear_area(connection, 0, id, 0, 0, 0, 0);
 }
 
 }  // namespace
 
 bool setWindowBackground(QWidget& window, const QImage& picture) {
-    xcb_connection_t* connection = xcbConnection();
-    if (connection == nullptr || picture.format() != QImage::Format_ARGB32_Premultiplied ||
-        picture.bytesPerLine() != picture.width() * 4 ||
-        xcb_get_setup(connection)->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
-        return false;
+    xcb_connection_t* connection = toolkitConnection();
+    if (!sendableToX(connection, picture)) return false;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    // The toolkit makes a window with an alpha channel 32 bits deep, any other with the
-    // screen's own depth. Known without asking the server: nothing here waits for it.
-    const QWindow* handle = window.windowHandle();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (handle == nullptr || screen == nullptr) return false;
-    const std::uint8_t depth = handle->format().alphaBufferSize() > 0 ? 32 : screen->root_depth;
-    // ARGB32 is the 32-bit pixel of both the 24- and the 32-bit visual, in the server's order.
-    if (depth != 24 && depth != 32) return false;
-    const auto width = static_cast<std::uint16_t>(picture.width());
-    const auto height = static_cast<std::uint16_t>(picture.height());
-    const xcb_pixmap_t pixmap = xcb_generate_id(connection);
-    xcb_create_pixmap(connection, depth, pixmap, id, width, height);
-    const xcb_gcontext_t gc = xcb_generate_id(connection);
-    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
-    // In bands that fit a request of the core protocol.
-    const int stride = picture.bytesPerLine();
-    const int bandRows = std::max(1, 200000 / stride);
-    for (int y = 0; y < height; y += bandRows) {
-        const int rows = std::min(bandRows, height - y);
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width,
-                      static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0, depth,
-                      static_cast<std::uint32_t>(rows * stride), picture.constScanLine(y));
-    }
-    xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXMAP, &pixmap);
-    // A window already mapped (or asked to be) is painted with it at once.
-    if (window.isVisible()) xcb_clear_area(connection, 0, id, 0, 0, 0, 0);
-    xcb_free_gc(connection, gc);
+    const std::uint8_t depth = windowDepth(connection, window);
+    if (depth == 0) return false;
+    const xcb_pixmap_t pixmap = sendPixmap(connection, id, depth, picture);
+    useAsBackground(connection, window, pixmap);
     xcb_free_pixmap(connection, pixmap);  // the window keeps it as long as it is its background
     return true;
 }
 
+bool setWindowBackground(QWidget& window, const SentPicture& picture) {
+    xcb_connection_t* connection = toolkitConnection();
+    if (connection == nullptr || picture.pixmap == 0) return false;
+    window.winId();
+    if (windowDepth(connection, window) != picture.depth) return false;
+    useAsBackground(connection, window, picture.pixmap);
+    return true;
+}
+
 void clearWindowBackground(QWidget& window) {
-    xcb_connection_t* connection = xcbConnection();
+    xcb_connection_t* connection = toolkitConnection();
     if (connection == nullptr || !window.testAttribute(Qt::WA_WState_Created)) return;
     const std::uint32_t none = XCB_BACK_PIXMAP_NONE;
     xcb_change_window_attributes(connection, static_cast<xcb_window_t>(window.winId()),
@@ -127,11 +117,11 @@ void clearWindowBackground(QWidget& window) {
 }
 
 void flushWindowSystem() {
-    if (xcb_connection_t* connection = xcbConnection()) xcb_flush(connection);
+    if (xcb_connection_t* connection = toolkitConnection()) xcb_flush(connection);
 }
 
 void syncWindowSystem() {
-    xcb_connection_t* connection = xcbConnection();
+    xcb_connection_t* connection = toolkitConnection();
     if (connection == nullptr) return;
     // A request with a reply: the server has handled everything sent before it when it answers.
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));

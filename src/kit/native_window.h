@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSize>
+#include <cstdint>
+
 class QImage;
 class QWidget;
 
@@ -18,6 +21,15 @@ void startNormalNextTime(QWidget& window);
 // a window already shown is painted with it at once. Creates the native window. False where the
 // window system has no such background.
 bool setWindowBackground(QWidget& window, const QImage& picture);
+// A picture the window system holds already (see PictureSender), by its name there.
+struct SentPicture {
+    std::uint32_t pixmap = 0;  // 0: none
+    std::uint8_t depth = 0;
+    QSize size;
+};
+// The same with a picture sent before: sends no pixels. False, and nothing changed, when there is
+// no picture or the window is of another depth.
+bool setWindowBackground(QWidget& window, const SentPicture& picture);
 // Back to no background: the window system leaves the window to the program's drawing.
 void clearWindowBackground(QWidget& window);
 

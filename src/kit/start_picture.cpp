@@ -85,8 +85,7 @@ QByteArray framesSignature(const std::vector<QWidget*>& windows, qreal devicePix
     return out;
 }
 
-std::optional<std::vector<QImage>> readStartPictures(const QString& path,
-                                                     const QByteArray& signature) {
+std::optional<StartPictures> readStartPictureFile(const QString& path) {
     // Mapped, not read: the pictures go from the page cache to the window system untouched.
     const std::shared_ptr<const MappedFile> file = MappedFile::open(path);
     if (!file) return std::nullopt;
@@ -94,13 +93,14 @@ std::optional<std::vector<QImage>> readStartPictures(const QString& path,
     if (!data.startsWith(kHeading)) return std::nullopt;
     qsizetype at = static_cast<qsizetype>(sizeof kHeading - 1);
     const auto signatureSize = readNumber(data, at);
-    if (!signatureSize || *signatureSize > data.size() - at ||
-        data.mid(at, *signatureSize) != signature)
-        return std::nullopt;
+    if (!signatureSize || *signatureSize > data.size() - at) return std::nullopt;
+    StartPictures read;
+    // A copy: the mapping may go before the signature does.
+    read.signature = QByteArray(file->data + at, static_cast<qsizetype>(*signatureSize));
     at += *signatureSize;
     const auto count = readNumber(data, at);
     if (!count || *count > 16) return std::nullopt;
-    std::vector<QImage> pictures;
+    std::vector<QImage>& pictures = read.pictures;
     for (qint64 i = 0; i < *count; ++i) {
         const auto width = readNumber(data, at);
         const auto height = readNumber(data, at);
@@ -123,7 +123,14 @@ std::optional<std::vector<QImage>> readStartPictures(const QString& path,
         at += size;
     }
     if (at != data.size()) return std::nullopt;
-    return pictures;
+    return read;
+}
+
+std::optional<std::vector<QImage>> readStartPictures(const QString& path,
+                                                     const QByteArray& signature) {
+    std::optional<StartPictures> read = readStartPictureFile(path);
+    if (!read || read->signature != signature) return std::nullopt;
+    return std::move(read->pictures);
 }
 
 bool writeStartPictures(const QString& path, const QByteArray& signature,

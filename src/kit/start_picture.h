@@ -19,6 +19,17 @@ namespace cenke {
 // The part of a signature that the windows' frames decide; their controls need not exist yet.
 QByteArray framesSignature(const std::vector<QWidget*>& windows, qreal devicePixelRatio);
 
+// What a start picture file holds: the signature of the look its pictures show, and one
+// picture per window, in the order they were written.
+struct StartPictures {
+    QByteArray signature;
+    std::vector<QImage> pictures;
+};
+
+// The file's pictures whatever look they are for; nothing when the file is missing,
+// unreadable or damaged.
+std::optional<StartPictures> readStartPictureFile(const QString& path);
+
 // One picture per window, in the order they were written, when the file holds pictures for
 // `signature`; nothing when it is missing, unreadable, for another look, or damaged (the next
 // start writes it again).

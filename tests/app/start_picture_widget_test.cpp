@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "display/keypad_window.h"
+#include "kit/native_window.h"
+#include "kit/picture_sender.h"
 #include "kit/start_picture.h"
 #include "shell/title_window.h"
 #include "widget_test_support.h"
@@ -70,6 +72,23 @@ class StartPictureTest : public testing::CalculatorTest {
         QVERIFY(!readStartPictures(path, "look two").has_value());
         QVERIFY(!readStartPictures(path, "look on").has_value());
         QVERIFY(!readStartPictures(sandbox_->dir.filePath(QStringLiteral("none")), "look one"));
+
+        // Read before the look is known: the file's own signature comes with its pictures.
+        const auto whole = readStartPictureFile(path);
+        QVERIFY(whole.has_value());
+        QCOMPARE(whole->signature, QByteArray("look one"));
+        QCOMPARE(whole->pictures, pictures);
+    }
+
+    // Without an X server the pictures have nowhere to go ahead: the windows take their pixels
+    // at the cover, as before.
+    void withoutAnXServerNoPictureIsSentAhead() {
+        PictureSender sender({filled(4, 3, Qt::red)});
+        QCOMPARE(sender.sent().size(), std::size_t{1});
+        QCOMPARE(sender.sent()[0].pixmap, std::uint32_t{0});
+        QWidget window;
+        window.resize(4, 3);
+        QVERIFY(!setWindowBackground(window, sender.sent()[0]));
     }
 
     // A damaged file is passed over (the next start writes it again), never read past its end.

@@ -1,6 +1,6 @@
 // Start pictures as window backgrounds, on a real X server: what the server shows in a window
 // before the program has drawn anything is the picture, whether it was set before the window was
-// mapped or after.
+// mapped or after, and whether its pixels went with it or ahead of it.
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "kit/native_window.h"
+#include "kit/picture_sender.h"
 
 #include <xcb/xcb.h>
 
@@ -101,6 +102,52 @@ class WindowBackgroundTest : public QObject {
         for (std::size_t i = 0; i < w.owned.size(); ++i)
             QVERIFY(setWindowBackground(*w.owned[i], w.pictures[i]));
         checkServerShowsThePictures(w);
+    }
+
+    // Sent on the sender's own connection before the windows show, named by the toolkit's
+    // connection before and after their map; the pictures outlive the sender as backgrounds.
+    void picturesSentAheadShowAsPicturesSentWithTheirWindows() {
+        const Windows w = threeWindows();
+        auto sender = std::make_unique<PictureSender>(w.pictures);
+        const std::vector<SentPicture> sent = sender->sent();
+        QCOMPARE(sent.size(), w.pictures.size());
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            QVERIFY(sent[i].pixmap != 0);
+            QCOMPARE(sent[i].size, w.pictures[i].size());
+        }
+        QVERIFY(setWindowBackground(*w.owned[0], sent[0]));
+        for (const auto& window : w.owned) window->show();
+        flushWindowSystem();
+        QVERIFY(setWindowBackground(*w.owned[1], sent[1]));
+        QVERIFY(setWindowBackground(*w.owned[2], sent[2]));
+        sender.reset();
+        checkServerShowsThePictures(w);
+    }
+
+    // A picture the server cannot take as it is goes without a name; the others still go.
+    void aPictureTheServerCannotTakeIsNotSent() {
+        const QImage good = pattern({20, 10}, 4);
+        PictureSender sender({good.convertToFormat(QImage::Format_RGB888), good});
+        const std::vector<SentPicture>& sent = sender.sent();
+        QCOMPARE(sent.size(), std::size_t{2});
+        QCOMPARE(sent[0].pixmap, std::uint32_t{0});
+        QVERIFY(sent[1].pixmap != 0);
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.resize(20, 10);
+        QVERIFY(!setWindowBackground(window, sent[0]));
+        QVERIFY(setWindowBackground(window, sent[1]));
+    }
+
+    // A picture sent for the screen's depth is no background for a window with an alpha channel.
+    void aWindowOfAnotherDepthRefusesASentPicture() {
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        window.resize(20, 10);
+        window.winId();
+        if (window.windowHandle()->format().alphaBufferSize() == 0)
+            QSKIP("this X server gives the window no alpha channel");
+        PictureSender sender({pattern({20, 10}, 5)});
+        QVERIFY(!setWindowBackground(window, sender.sent()[0]));
     }
 
     // The server takes no picture it cannot use as it is.
