@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <cstdlib>
 
 // After Qt: Xlib's macros (None, Bool, Status) would break Qt's headers.
