@@ -26,8 +26,11 @@ InstanceLock::InstanceLock(const QString& path) {
     const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
                               QCoreApplication::applicationName().toUtf8() + '\n' +
                               QSysInfo::machineHostName().toUtf8() + '\n';
-    if (::ftruncate(fd_, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::write(fd_, holder.constData(), holder.size());
+    // Written over the text before, then cut to its own length: emptying the file first would
+    // free its block, which on a disk's file system takes longer than all the rest of the lock.
+    const auto size = static_cast<std::size_t>(holder.size());
+    if (::pwrite(fd_, holder.constData(), size, 0) == static_cast<ssize_t>(size)) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd_, static_cast<off_t>(size));
     }
 }
 

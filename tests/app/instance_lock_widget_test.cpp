@@ -1,4 +1,5 @@
 // The one-copy-per-user lock file.
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -8,6 +9,13 @@ namespace cenke {
 
 class InstanceLockTest : public QObject {
     Q_OBJECT
+
+    // Who holds the lock, as the file names it.
+    static QByteArray holderText() {
+        return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+               QCoreApplication::applicationName().toUtf8() + '\n' +
+               QSysInfo::machineHostName().toUtf8() + '\n';
+    }
 
   private slots:
     void oneHolderAtATimeAndTheLockIsFreeWhenItEnds() {
@@ -21,20 +29,30 @@ class InstanceLockTest : public QObject {
         QCOMPARE(InstanceLock(path).state(), InstanceLock::State::Taken);
     }
 
-    // A file left behind by a copy that was killed holds nothing.
+    // A file left behind by a copy that was killed holds nothing, and after the lock it names
+    // this copy alone, whatever the length of the text it held.
+    void aFileLeftBehindDoesNotKeepTheNextCopyOut_data() {
+        QTest::addColumn<QByteArray>("left");
+        const QByteArray holder = holderText();
+        QTest::newRow("shorter") << QByteArray("1\nc\nh\n");
+        QTest::newRow("as long") << QByteArray(holder.size(), 'x');
+        QTest::newRow("longer") << QByteArray("99999999\ncenke-calc\n") + QByteArray(200, 'h') +
+                                       '\n';
+        QTest::newRow("empty") << QByteArray();
+    }
     void aFileLeftBehindDoesNotKeepTheNextCopyOut() {
+        QFETCH(QByteArray, left);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cenke-calc.lock"));
-        QFile left(path);
-        QVERIFY(left.open(QIODevice::WriteOnly));
-        left.write("99999\ncenke-calc\nsomewhere\n");
-        left.close();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(left);
+        file.close();
         const InstanceLock lock(path);
         QCOMPARE(lock.state(), InstanceLock::State::Taken);
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readAll().startsWith(
-            QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        QCOMPARE(written.readAll(), holderText());
     }
 
     void noFolderNoLock() {
