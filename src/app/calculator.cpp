@@ -141,8 +141,8 @@ bool Calculator::start() {
     display_->show();
     keypad_->show();
     stack_->setLayoutInProgress(false);
-    // The window system maps the windows while the start picture is read: it shows the picture
-    // at once after that, long before the windows could have drawn themselves.
+    // The window system maps the windows while the start picture is checked against their look:
+    // it then shows the picture at once, long before the windows could have drawn themselves.
     flushWindowSystem();
     if (startCover_ && startCover_->cover({title_.get(), display_.get(), keypad_.get()}))
         flushWindowSystem();

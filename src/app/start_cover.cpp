@@ -49,22 +49,21 @@ bool StartCover::allShown() const {
 bool StartCover::cover(std::vector<QWidget*> windows) {
     windows_ = std::move(windows);
     std::optional<StartPictures> read = std::move(read_);
-    if (!read) read = readStartPictureFile(path_);
-    if (!read || read->signature != signature() || read->pictures.size() != windows_.size()) {
-        sender_.reset();
+    // Compared in device pixels: the file's ratio is rounded, the signature holds the exact one.
+    const auto fits = [this](const std::vector<QImage>& pictures) {
+        if (pictures.size() != windows_.size()) return false;
+        for (std::size_t i = 0; i < windows_.size(); ++i) {
+            const QSize devicePixels =
+                (QSizeF(windows_[i]->size()) * windows_[i]->devicePixelRatioF()).toSize();
+            if (pictures[i].size() != devicePixels) return false;
+        }
+        return true;
+    };
+    if (!read || read->signature != signature() || !fits(read->pictures)) {
+        sender_.reset();  // pictures of another look
         return false;
     }
-    std::vector<QImage>& pictures = read->pictures;
-    // Compared in device pixels: the file's ratio is rounded, the signature holds the exact one.
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
-        const QSize devicePixels =
-            (QSizeF(windows_[i]->size()) * windows_[i]->devicePixelRatioF()).toSize();
-        if (pictures[i].size() != devicePixels) {
-            sender_.reset();
-            return false;
-        }
-    }
-    stored_ = std::move(pictures);
+    stored_ = std::move(read->pictures);
     const std::vector<SentPicture> none;
     const std::vector<SentPicture>& sent = sender_ ? sender_->sent() : none;
     for (std::size_t i = 0; i < windows_.size(); ++i) {

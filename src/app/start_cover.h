@@ -33,8 +33,8 @@ class StartCover {
     // have drawn themselves.
     void send();
     // Before the windows have drawn themselves, once their frames have their first size (the
-    // controls need not be made yet): makes the picture kept for their look their background.
-    // Returns whether it did.
+    // controls need not be made yet): makes the picture `send` read their background when it is
+    // the one kept for their look. Returns whether it did.
     bool cover(std::vector<QWidget*> windows);
     // Once the windows have drawn themselves: no background, so that a later exposure never
     // shows the old picture.

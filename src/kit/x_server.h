@@ -13,7 +13,7 @@ struct _XDisplay;  // Xlib's Display
 
 namespace cenke {
 
-// The toolkit's own connection, and the same as Xlib's; null on another window system.
+// The toolkit's own connection, as xcb and as Xlib see it; null on another window system.
 xcb_connection_t* toolkitConnection();
 _XDisplay* toolkitXDisplay();
 // The display the toolkit's connection was opened on (":0", say); empty on another window
