@@ -10,11 +10,12 @@
 
 #include "engine/build_settings.h"
 #include "keys/converter_start.h"
-#include "session/key_tokens.h"
-#include "session/session.h"
 #include "keys/token_reader.h"
 #include "keys/tool_options.h"
 #include "keys/tool_output.h"
+#include "session/key_tokens.h"
+#include "session/session.h"
+#include "tape/tape_store.h"
 
 namespace {
 
@@ -101,7 +102,9 @@ class Replay {
         out_.line(textLine(key, session_));
     }
 
-    Session session_;
+    // Every calculation of a replay stays correctable: its tape holds as many lines as the tape
+    // file does, not only those a window would show.
+    Session session_{tape::stampLocalTime, tape::TapeStoreOptions{}.maxLines};
     MessageLog log_;
     bool json_;
     bool keyLines_;

@@ -10,6 +10,7 @@
 #include "shell/stack_geometry.h"
 #include "tape/line_ring.h"
 #include "tape/tape_line.h"
+#include "tape/tape_model.h"
 
 class QAction;
 class QLabel;
@@ -30,7 +31,7 @@ class TapeWindow : public SkinnedWindow {
     Q_OBJECT
   public:
     // The lines the window holds (and a start-up restores); older ones stay in the file.
-    static constexpr int kShownLines = 1000;
+    static constexpr int kShownLines = static_cast<int>(tape::kLinesHeld);
     static constexpr int kWidth = 232;
 
     TapeWindow();

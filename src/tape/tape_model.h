@@ -72,8 +72,10 @@ bool mayPrintLines(KeyFamily family);
 // stamp has its room, a line's time costs no allocation.
 void stampLocalTime(std::string& stamp);
 
-// How many of the newest lines the tape keeps in memory (its file keeps them all).
-inline constexpr std::size_t kLinesHeld = 100000;
+// How many of the newest lines the tape keeps in memory: as many as its window shows and a
+// start reads back (its file keeps them all). A line out of view can no longer be corrected,
+// so holding more would only cost memory and, for each line printed, a slot gone cold.
+inline constexpr std::size_t kLinesHeld = 1000;
 
 class TapeModel {
   public:

@@ -39,4 +39,13 @@ grep -qF '"before":"3","beforeUnit":"丈","after":"32.808399","afterUnit":"英�
 grep -q -- '--convert' <<<"$("$tool" --help)" || fail "--help lacks --convert"
 "$tool" --units >/dev/full 2>err.txt
 [ $? -eq 1 ] || fail "--units to a full disk did not fail"
+
+# A long replay can still correct its first calculation, though the desktop's tape would long
+# have let its lines go: 7 + 1, then 300 calculations of five lines each.
+keys=(7 + 1 = AC)
+for _ in $(seq 1 300); do keys+=(2 + 3 = AC); done
+out=$("$tool" --tape-only "${keys[@]}" --correct 1=9 2>err.txt) ||
+  fail "--correct after a long replay: $(cat err.txt)"
+grep -qF "更正 7 → 9" <<<"$out" || fail "no correction block after a long replay"
+grep -qE "^ +10 ✱ +改$" <<<"$out" || fail "the corrected total is not 10: $(tail -n 5 <<<"$out")"
 echo "tool streams: all passed"

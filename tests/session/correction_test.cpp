@@ -445,6 +445,25 @@ TEST(Correction, ACalculationIsForgottenWithTheLastOfItsLinesTheTapeHolds) {
     EXPECT_EQ(session.calculationInProgress(), current);
 }
 
+// The desktop's tape keeps in memory the lines its window shows: after a long day's keys the
+// oldest of them can still be corrected, and nothing older is kept.
+TEST(Correction, TheDefaultTapeHoldsWhatTheWindowShowsAndEachOfItCanBeCorrected) {
+    Session session(tape::fixedClock(kTime));
+    for (std::size_t i = 0; i < tape::kLinesHeld; ++i) pressAll(session, "7 × 8 ＝ AC");
+    ASSERT_EQ(session.tape().lines().size(), tape::kLinesHeld);
+    std::optional<tape::TapeLine> oldest;
+    for (const tape::TapeLine& line : session.tape().lines()) {
+        if (line.keyedNumber > 0) {
+            oldest = line;
+            break;
+        }
+    }
+    ASSERT_TRUE(oldest);
+    EXPECT_EQ(session.correctionRefusal(*oldest), "");
+    EXPECT_LE(session.calculationsKept(), tape::kLinesHeld / 5 + 2);
+    EXPECT_TRUE(session.correct(*oldest, "9").applied);
+}
+
 // However long the run, the session keeps no more calculations than the tape has lines in
 // memory (and the one in progress); one that printed nothing it can be corrected from is
 // not kept at all.

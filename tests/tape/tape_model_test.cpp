@@ -228,7 +228,7 @@ TEST(TapeModelTest, LongRandomKeyStreamPrintsOnlyLinesTheFileCanHold) {
     std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
     std::string keys;
     for (int i = 0; i < 20000; ++i) keys += pool[pick(random)] + " ";
-    TapeDriver driver;
+    TapeDriver driver("5/4", "F", testing::kLongTape);
     driver.press(keys);
     ASSERT_GT(driver.model().lines().size(), 1000u);
     for (const TapeLine& line : driver.model().lines()) {
@@ -325,8 +325,8 @@ TEST(TapeFromSession, PrintsTheSameLinesAsTheWholeStateForRandomKeys) {
     for (const auto& [rounding, decimals] : selectors) {
         std::vector<std::string> keys;
         for (int i = 0; i < 3000; ++i) keys.push_back(pool[pick(random)]);
-        TapeDriver driver(rounding, decimals);
-        Session session(fixedClock(testing::kTestTime));
+        TapeDriver driver(rounding, decimals, testing::kLongTape);
+        Session session(fixedClock(testing::kTestTime), testing::kLongTape);
         session.setSelectorCaptions(rounding, decimals);
         MessageLog messages;
         for (const std::string& key : keys) {

@@ -20,6 +20,9 @@
 namespace cenke::tape::testing {
 
 inline constexpr const char* kTestTime = "2026-12-13T21:15:03+08:00";
+// Room in memory for every line the long random key streams print, so that they check all of
+// them, not only the newest the tape keeps by default.
+inline constexpr std::size_t kLongTape = 100000;
 
 // Keeps the texts of the messages the engine's errors show, as the session hands them to the tape.
 struct RecordMessages final : ErrorSink {
@@ -62,8 +65,9 @@ class TapeFolderTest : public ::testing::Test {
 // keyed character by character, any other token is one key text ("＋", "M＋", "AC").
 class TapeDriver {
   public:
-    explicit TapeDriver(const char* roundingCaption = "5/4", const char* decimalCaption = "F")
-        : model_(fixedClock(std::string(kTestTime))) {
+    explicit TapeDriver(const char* roundingCaption = "5/4", const char* decimalCaption = "F",
+                        std::size_t linesHeld = kLinesHeld)
+        : model_(fixedClock(std::string(kTestTime)), linesHeld) {
         resetEngine(state_);
         state_.roundingMode = roundingModeForCaption(roundingCaption).value();
         state_.decimalSetting = decimalSettingForCaption(decimalCaption).value();
