@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 
 namespace cenke::tape {
@@ -25,24 +24,28 @@ void emptyInPlace(TapeLine& line) {
 }  // namespace
 
 TapeLine& LineBatch::add() {
-    if (size_ == lines_.size()) {
-        ++size_;
-        return lines_.emplace_back();
+    if (size_ == lines_.size()) lines_.emplace_back();
+    std::unique_ptr<TapeLine>& line = lines_[size_++];
+    if (line) {
+        emptyInPlace(*line);
+    } else {
+        // Taken by a tape that was not yet full, so it gave no line back.
+        line = std::make_unique<TapeLine>();
     }
-    TapeLine& line = lines_[size_++];
-    emptyInPlace(line);
-    return line;
+    return *line;
 }
 
 TapeLine& LineBatch::addFront() {
     add();
     std::rotate(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(size_ - 1),
                 lines_.begin() + static_cast<std::ptrdiff_t>(size_));
-    return lines_.front();
+    return front();
 }
 
 std::vector<TapeLine> LineBatch::take() {
-    std::vector<TapeLine> taken(std::make_move_iterator(begin()), std::make_move_iterator(end()));
+    std::vector<TapeLine> taken;
+    taken.reserve(size_);
+    for (TapeLine& line : *this) taken.push_back(std::move(line));
     lines_.clear();
     size_ = 0;
     return taken;

@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "tape/tape_line.h"
@@ -70,23 +71,24 @@ class LineRing {
     // The line `i` places after the oldest.
     const TapeLine& operator[](std::size_t i) const {
         const std::size_t slot = oldest_ + i;
-        return slots_[slot < slots_.size() ? slot : slot - slots_.size()];
+        return *slots_[slot < slots_.size() ? slot : slot - slots_.size()];
     }
     const TapeLine& front() const { return (*this)[0]; }
     const TapeLine& back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
-    void push_back(TapeLine&& line) {
+    // Takes `line`; once the ring is full, the oldest line is left in its place, to be emptied
+    // and filled again, so that no line's texts are moved or their room given back.
+    void push_back(std::unique_ptr<TapeLine>& line) {
         if (slots_.size() < capacity_) {
             // The whole room at once: growing step by step would move every line held, and
-            // the key that crossed a step would wait for it. Room not yet written takes no
-            // memory.
+            // the key that crossed a step would wait for it.
             if (slots_.size() == slots_.capacity()) slots_.reserve(capacity_);
             slots_.push_back(std::move(line));
             return;
         }
-        slots_[oldest_] = std::move(line);
+        slots_[oldest_].swap(line);
         oldest_ = oldest_ + 1 == capacity_ ? 0 : oldest_ + 1;
     }
 
@@ -100,7 +102,8 @@ class LineRing {
   private:
     std::size_t capacity_;
     std::size_t oldest_ = 0;  // the slot of the oldest line; not 0 only once the ring is full
-    std::vector<TapeLine> slots_;
+    std::vector<std::unique_ptr<TapeLine>> slots_;  // each line on its own, so that taking
+                                                    // one moves a pointer, not its texts
 };
 
 }  // namespace cenke::tape

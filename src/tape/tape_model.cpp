@@ -439,13 +439,13 @@ std::size_t TapeModel::printFrom(LineBatch& printed, const Listener& dropped) {
     } else {
         time_.clear();
     }
-    for (TapeLine& line : printed) {
-        // Copied into the room the line has; the line moved into the ring hands back the
-        // room of the one it replaces.
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        TapeLine& line = printed[i];
+        // Copied into the room the line has; the ring leaves in the batch the line it lets go.
         line.time = time_;
         if (listener_) listener_(line);
         if (dropped && lines_.size() == lines_.capacity()) dropped(lines_.front());
-        lines_.push_back(std::move(line));
+        lines_.push_back(printed.held(i));
     }
     const std::size_t count = printed.size();
     printed.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ TapeLine numbered(int n) {
     line.printed = "line " + std::to_string(n) + " of the tape, long enough for the heap";
     line.calculation = static_cast<std::uint64_t>(n);
     return line;
+}
+
+// Hands `line` to the ring as the tape does, on a line of its own.
+void push(LineRing& ring, TapeLine line) {
+    auto held = std::make_unique<TapeLine>(std::move(line));
+    ring.push_back(held);
 }
 
 std::vector<std::string> printedOf(const LineRing& ring) {
@@ -40,7 +47,7 @@ TEST(LineRing, HoldsTheNewestLinesAsADequeCutToItsCapacityWould) {
         for (int step = 0; step < 3000; ++step) {
             const unsigned what = random() % 100;
             if (what < 90) {
-                ring.push_back(numbered(next));
+                push(ring, numbered(next));
                 expected.push_back(numbered(next++));
                 if (expected.size() > capacity) expected.pop_front();
             } else if (what < 96) {
@@ -74,21 +81,41 @@ TEST(LineRing, HoldsTheNewestLinesAsADequeCutToItsCapacityWould) {
 
 TEST(LineRing, ACapacityOfNoneKeepsOneLine) {
     LineRing ring(0);
-    ring.push_back(numbered(1));
-    ring.push_back(numbered(2));
+    push(ring, numbered(1));
+    push(ring, numbered(2));
     ASSERT_EQ(ring.size(), 1u);
     EXPECT_EQ(ring.front().calculation, 2u);
 }
 
 TEST(LineRing, TheNewestLinesCopyOutInOrder) {
     LineRing ring(3);
-    for (int n = 1; n <= 5; ++n) ring.push_back(numbered(n));
+    for (int n = 1; n <= 5; ++n) push(ring, numbered(n));
     const std::deque<TapeLine> shown(ring.end() - 2, ring.end());
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].calculation, 4u);
     EXPECT_EQ(shown[1].calculation, 5u);
     const std::vector<TapeLine> all(ring.begin(), ring.end());
     EXPECT_EQ(all.front().calculation, 3u);
+}
+
+// A full ring gives back the line a new one replaces, to be filled again: the same line, its
+// texts where they were; one not yet full keeps every line it is given.
+TEST(LineRing, AFullRingHandsBackTheLineItLetsGo) {
+    LineRing ring(2);
+    std::unique_ptr<TapeLine> line = std::make_unique<TapeLine>(numbered(1));
+    ring.push_back(line);
+    EXPECT_EQ(line, nullptr);
+    push(ring, numbered(2));
+    line = std::make_unique<TapeLine>(numbered(3));
+    const TapeLine* oldest = &ring.front();
+    const char* oldestText = ring.front().printed.data();
+    ring.push_back(line);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line.get(), oldest);
+    EXPECT_EQ(line->printed.data(), oldestText);
+    EXPECT_EQ(line->calculation, 1u);
+    EXPECT_EQ(ring.front().calculation, 2u);
+    EXPECT_EQ(ring.back().calculation, 3u);
 }
 
 }  // namespace
