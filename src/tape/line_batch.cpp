@@ -1,7 +1,6 @@
 #include "tape/line_batch.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
 namespace cenke::tape {
@@ -13,8 +12,14 @@ namespace {
 void emptyInPlace(TapeLine& line) {
     auto& [time, key, marker, value, result, printed, calculation, start, keys, keyedNumber,
            recalled, legacy] = line;
-    for (std::string* text : {&time, &key, &marker, &value, &result, &printed, &start, &keys})
-        text->clear();
+    time.clear();
+    key.clear();
+    marker.clear();
+    value.clear();
+    result.clear();
+    printed.clear();
+    start.clear();
+    keys.clear();
     calculation = 0;
     keyedNumber = 0;
     recalled = false;
