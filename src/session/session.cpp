@@ -159,7 +159,7 @@ void Session::printLines(Calculation& calculation, tape::LineBatch& lines) {
         if (clock_) clock_(stamp);
         header.printed = tape::printLine({}, headingTime(stamp), tape::kRunMarker);
     }
-    tape_.printFrom(lines, [this](const tape::TapeLine& line) { forgetLine(line); });
+    tape_.printFrom(lines, forgetDropped_);
 }
 
 LabelSet Session::press(std::string_view key, MessageSink& messages) {

@@ -30,6 +30,10 @@ class Session {
     // `linesHeld` lines in memory.
     explicit Session(tape::TapeModel::Clock clock = tape::stampLocalTime,
                      std::size_t linesHeld = tape::kLinesHeld);
+    // It points into itself (the calculation in progress, what the tape calls back): a copy
+    // would go on changing the original's.
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     const CalcState& state() const { return runner_.state; }
     const Labels& labels() const { return runner_.labels; }
@@ -142,6 +146,10 @@ class Session {
     bool runHeadings_ = true;
     bool headerDue_ = true;     // the next line is the first of a run or of a cleared tape
     tape::LineBatch keyLines_;  // the lines of the key being pressed
+    // Handed to the tape with each key's lines: made once, not for every key that prints.
+    tape::TapeModel::Listener forgetDropped_ = [this](const tape::TapeLine& line) {
+        forgetLine(line);
+    };
     bool soundOn_ = false;
     shortcuts::ShortcutTable shortcuts_;
 };

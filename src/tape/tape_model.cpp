@@ -432,17 +432,19 @@ std::size_t TapeModel::feed(const KeyEvent& event) {
 
 std::size_t TapeModel::printFrom(LineBatch& printed, const Listener& dropped) {
     if (printed.empty()) return 0;
-    // Most keys print nothing: ask the clock only when a line is printed. The stamp is written
-    // over the one before, in its room.
-    if (clock_) {
-        clock_(time_);
-    } else {
-        time_.clear();
-    }
+    // Most keys print nothing: the clock is asked only when a line is printed, and writes the
+    // stamp over the first line's, in its room; the others copy it from there (the line stays
+    // where it is when the ring takes it).
+    const std::string& stamp = printed.front().time;
     for (std::size_t i = 0; i < printed.size(); ++i) {
         TapeLine& line = printed[i];
-        // Copied into the room the line has; the ring leaves in the batch the line it lets go.
-        line.time = time_;
+        if (i > 0) {
+            line.time = stamp;
+        } else if (clock_) {
+            clock_(line.time);
+        } else {
+            line.time.clear();
+        }
         if (listener_) listener_(line);
         if (dropped && lines_.size() == lines_.capacity()) dropped(lines_.front());
         lines_.push_back(printed.held(i));

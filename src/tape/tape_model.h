@@ -108,7 +108,6 @@ class TapeModel {
 
   private:
     Clock clock_;
-    std::string time_;  // the stamp of the lines printed last
     Listener listener_;
     LineRing lines_;
 };

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "keys/converter_start.h"
-#include "session/key_tokens.h"
-#include "session/session.h"
 #include "keys/tool_options.h"
 #include "keys/tool_output.h"
+#include "session/key_tokens.h"
+#include "session/session.h"
 
 namespace cenke::keys {
 namespace {
@@ -110,14 +110,13 @@ TEST(Arguments, StandardInputIsSplitAtWhiteSpace) {
     EXPECT_NE(addKeysFromText("1 bad", options).find("'bad'"), std::string::npos);
 }
 
-Session replaySession(const char* rounding, const char* decimals) {
-    Session session;
+void startReplay(Session& session, const char* rounding, const char* decimals) {
     session.setSelectorCaptions(rounding, decimals);
-    return session;
 }
 
 TEST(Replay, SelectorsAreSetAfterTheReset) {
-    Session session = replaySession("UP", "Add2");
+    Session session;
+    startReplay(session, "UP", "Add2");
     IgnoreMessages none;
     session.press("5/4", none);
     EXPECT_EQ(session.labels().roundingCaption, "CUT");
@@ -128,7 +127,8 @@ TEST(Replay, SelectorsAreSetAfterTheReset) {
 }
 
 TEST(Replay, JsonLineHoldsLabelsCaptionsMessagesAndEveryField) {
-    Session session = replaySession("5/4", "F");
+    Session session;
+    startReplay(session, "5/4", "F");
     MessageLog log;
     for (const char* key : {"8", "÷", "0"}) session.press(key, log);
     log.messages.clear();
@@ -148,7 +148,8 @@ TEST(Replay, JsonLineHoldsLabelsCaptionsMessagesAndEveryField) {
 }
 
 TEST(Replay, TextLinesAreTabSeparated) {
-    Session session = replaySession("5/4", "F");
+    Session session;
+    startReplay(session, "5/4", "F");
     IgnoreMessages none;
     for (const char* key : {"2", "＋", "3", "＝"}) session.press(key, none);
     EXPECT_EQ(textLine("＝", session), "＝\t5\t ＝\t G=5");
@@ -156,16 +157,16 @@ TEST(Replay, TextLinesAreTabSeparated) {
               "!\t错误！\t注意！被除数不能为0！\tstandard");
 }
 
-Session converterSession(const char* category, const char* source, const char* target) {
-    Session session;
+void startConverting(Session& session, const char* category, const char* source,
+                     const char* target) {
     const auto found = conversion::lookupConversion(category, source, target);
     EXPECT_TRUE(found.choice) << found.error;
     if (found.choice) startConverter(session, *found.choice);
-    return session;
 }
 
 TEST(Replay, ConverterStartsAtOneAndConvertsEveryKey) {
-    Session session = converterSession("长度换算", "米(m)", "英尺(ft)");
+    Session session;
+    startConverting(session, "长度换算", "米(m)", "英尺(ft)");
     EXPECT_EQ(session.mode(), DisplayMode::Converter);
     EXPECT_EQ(session.converter().awaitingTarget(), false);
     EXPECT_EQ(textLine("-", session), "-\t1\t米(m)\t3.2808399\t英尺(ft)");
@@ -179,7 +180,8 @@ TEST(Replay, ConverterStartsAtOneAndConvertsEveryKey) {
 }
 
 TEST(Replay, ConverterJsonAddsBothRows) {
-    Session session = converterSession("面积换算", "公顷(ha)", "市亩");
+    Session session;
+    startConverting(session, "面积换算", "公顷(ha)", "市亩");
     MessageLog log;
     session.press("4", log);
     const auto line = nlohmann::json::parse(jsonLine("4", session, log.messages));
