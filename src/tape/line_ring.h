@@ -1,8 +1,9 @@
 #pragma once
 
-// The newest lines of the tape, oldest first, in one block of memory: it grows to its capacity
-// and then each new line takes the place of the oldest. A deque would allocate a block of its
-// own for every line printed, since a line is larger than the deque's blocks.
+// The newest lines of the tape, oldest first: it grows to its capacity and then each new line
+// takes the place of the oldest, which goes back to the printer to be filled again. Each line
+// is held on its own, so that taking one moves a pointer, not eight texts; the pointers lie in
+// one block, made at its full size once, so that printing never waits for the ring to grow.
 
 #include <compare>
 #include <cstddef>
@@ -102,8 +103,7 @@ class LineRing {
   private:
     std::size_t capacity_;
     std::size_t oldest_ = 0;  // the slot of the oldest line; not 0 only once the ring is full
-    std::vector<std::unique_ptr<TapeLine>> slots_;  // each line on its own, so that taking
-                                                    // one moves a pointer, not its texts
+    std::vector<std::unique_ptr<TapeLine>> slots_;
 };
 
 }  // namespace cenke::tape
