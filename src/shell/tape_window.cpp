@@ -202,6 +202,7 @@ bool TapeWindow::editLine(int index) {
         return false;
     }
     editing_ = index;
+    keepLineInView(index);  // the editor goes over the line: scrolled away, it would be out of view
     const QRect row = view_->cursorRect(QTextCursor(view_->document()->findBlockByNumber(index)));
     editor_->setGeometry(0, row.top() - 2, view_->viewport()->width(), row.height() + 4);
     editor_->setText(qt(line.value));
@@ -232,6 +233,12 @@ void TapeWindow::closeEditor() {
     editor_->hide();
 }
 
+void TapeWindow::keepLineInView(int index) {
+    // The view scrolls as little as it must to show the line; its cursor is never drawn.
+    view_->setTextCursor(QTextCursor(view_->document()->findBlockByNumber(index)));
+    view_->ensureCursorVisible();
+}
+
 void TapeWindow::scrollToLine(int index) {
     QScrollBar* bar = view_->verticalScrollBar();
     bar->setValue(std::clamp(index, bar->minimum(), bar->maximum()));
@@ -253,6 +260,7 @@ void TapeWindow::keyPressEvent(QKeyEvent* event) {
         const int last = static_cast<int>(lines_.size()) - 1;
         selectLine(
             std::clamp(selected_ < 0 ? last : selected_ + (key == Qt::Key_Up ? -1 : 1), 0, last));
+        keepLineInView(selected_);
         return;
     }
     SkinnedWindow::keyPressEvent(event);

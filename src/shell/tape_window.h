@@ -103,6 +103,8 @@ class TapeWindow : public SkinnedWindow {
     // A short line under the lines saying what a command did; it clears itself.
     void showStatus(const QString& text);
     int lineAt(const QPoint& viewportPoint) const;
+    // Scrolls just enough that the line at `index` is wholly in view.
+    void keepLineInView(int index);
     void applyEdit();
     void closeEditor();
 

@@ -70,6 +70,13 @@ class TapeWidgetTest : public CalculatorTest {
         return tape()->view()->cursorRect(QTextCursor(block)).center() + QPoint(40, 0);
     }
 
+    // Whether the whole of line `index` shows in the tape's view.
+    bool lineIsInView(int index) {
+        QPlainTextEdit* view = tape()->view();
+        const QRect row = view->cursorRect(QTextCursor(view->document()->findBlockByNumber(index)));
+        return row.top() >= 0 && row.bottom() < view->viewport()->height();
+    }
+
     void restart() {
         calc_.reset();
         calc_ = std::make_unique<Calculator>(sandbox_->environment());
@@ -395,6 +402,41 @@ class TapeWidgetTest : public CalculatorTest {
         tape()->menu()->findChild<QAction*>(QStringLiteral("更正数字"))->trigger();
         QVERIFY(tape()->editor()->isVisible());
         QCOMPARE(tape()->editor()->text(), QStringLiteral("7"));
+    }
+
+    // With more lines than the window shows at once (scrolled to the newest), a click still
+    // chooses the line under the pointer and ↑ goes on from it.
+    void aClickChoosesTheLineUnderItInALongTape() {
+        for (int i = 0; i < 60; ++i) pressKeys("7 * 8 =");
+        openTape();
+        QPlainTextEdit* view = tape()->view();
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        const QPoint at(60, 40);
+        const int under = view->cursorForPosition(at).blockNumber();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(tape()->selectedLine(), under);
+        QCOMPARE(view->extraSelections().size(), 1);
+        QTest::keyClick(tape(), Qt::Key_Up);
+        QCOMPARE(tape()->selectedLine(), under - 1);
+        // Moved above the top of the view, the chosen line brings the view with it; it is a
+        // keyed number's, some 30 lines up.
+        int keyed = under - 31;
+        while (tape()->lines()[static_cast<std::size_t>(keyed)].keyedNumber == 0) --keyed;
+        while (tape()->selectedLine() > keyed) QTest::keyClick(tape(), Qt::Key_Up);
+        QVERIFY(lineIsInView(keyed));
+        // Scrolled away from it, F2 opens the editor over the line, in view.
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        QVERIFY(!lineIsInView(keyed));
+        QTest::keyClick(tape(), Qt::Key_F2);
+        QVERIFY(tape()->editor()->isVisible());
+        QVERIFY(lineIsInView(keyed));
+        QVERIFY(view->viewport()->rect().contains(tape()->editor()->geometry().center()));
+        QTest::keyClick(tape()->editor(), Qt::Key_Escape);
+        // ↓ past the bottom of the view takes it down again.
+        view->verticalScrollBar()->setValue(0);
+        for (int i = 0; i < 40; ++i) QTest::keyClick(tape(), Qt::Key_Down);
+        QCOMPARE(tape()->selectedLine(), keyed + 40);
+        QVERIFY(lineIsInView(keyed + 40));
     }
 
     void resultsAndBadNumbersAreRefusedWithANotice() {
