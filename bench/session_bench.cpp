@@ -114,9 +114,10 @@ void BM_SessionAgainstEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionAgainstEngine)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Check and correct: the first number of a calculation of 10,000 keys corrected, which works
-// the whole calculation again (and the old keys once more, to mark what changed) and prints
-// its block. Should stay well under a frame (16 ms).
+// Check and correct: a number of a calculation of 10,000 keys corrected (the oldest the tape
+// still holds, as the window shows it), which works the whole calculation again (and the old
+// keys once more, to mark what changed) and prints its block. Should stay well under a frame
+// (16 ms).
 void BM_CorrectLongCalculation(benchmark::State& state) {
     cenke::Session session;
     cenke::IgnoreMessages messages;
