@@ -111,17 +111,28 @@ void Session::endCalculation() {
     if (current_ == nullptr) return;
     if (current_->linesHeld == 0) {
         // It printed nothing the tape still holds: there is no line to correct it from.
+        lastForgotten_ = nullptr;
         calculations_.erase(current_->id);
     }
     current_ = nullptr;
 }
 
 void Session::forgetLine(const tape::TapeLine& line) {
-    const auto found = calculations_.find(line.calculation);
-    if (found == calculations_.end()) return;
-    Calculation& calculation = found->second;
-    if (calculation.linesHeld > 0) --calculation.linesHeld;
-    if (calculation.linesHeld == 0 && &calculation != current_) calculations_.erase(found);
+    if (line.calculation == 0) return;  // a heading, of no calculation
+    // The tape lets its lines go oldest first, and a calculation's lines lie together: the line
+    // before was most often of the same one.
+    Calculation* calculation = lastForgotten_;
+    if (calculation == nullptr || calculation->id != line.calculation) {
+        const auto found = calculations_.find(line.calculation);
+        if (found == calculations_.end()) return;
+        calculation = &found->second;
+    }
+    lastForgotten_ = calculation;
+    if (calculation->linesHeld > 0) --calculation->linesHeld;
+    if (calculation->linesHeld == 0 && calculation != current_) {
+        lastForgotten_ = nullptr;
+        calculations_.erase(calculation->id);
+    }
 }
 
 void Session::recountLinesHeld() {
@@ -130,6 +141,7 @@ void Session::recountLinesHeld() {
         if (const auto found = calculations_.find(line.calculation); found != calculations_.end())
             ++found->second.linesHeld;
     }
+    lastForgotten_ = nullptr;
     std::erase_if(calculations_, [this](const auto& entry) {
         return entry.second.linesHeld == 0 && &entry.second != current_;
     });
@@ -198,6 +210,7 @@ void Session::restoreTape(std::vector<tape::TapeLine> lines) {
 void Session::clearTape() {
     tape_.clear();
     headerDue_ = runHeadings_;
+    lastForgotten_ = nullptr;
     for (auto it = calculations_.begin(); it != calculations_.end();) {
         if (&it->second == current_) {
             it->second.keysPrinted = 0;

@@ -141,7 +141,9 @@ class Session {
     // Every calculation whose lines the tape holds, by id; ids are unique across runs.
     std::unordered_map<std::uint64_t, Calculation> calculations_;
     Calculation* current_ = nullptr;  // the calculation in progress; none: the next key begins one
-    KeyRunner currentStart_;          // where it started, exactly
+    // The calculation of the line the tape let go last; none once any calculation is erased.
+    Calculation* lastForgotten_ = nullptr;
+    KeyRunner currentStart_;  // where it started, exactly
     std::uint64_t nextId_;
     bool runHeadings_ = true;
     bool headerDue_ = true;     // the next line is the first of a run or of a cleared tape

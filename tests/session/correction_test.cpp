@@ -479,6 +479,42 @@ TEST(Correction, TheCalculationsKeptAreBoundedByTheLinesHeld) {
     EXPECT_EQ(session.calculationsKept(), calculationsOnTape(session));
 }
 
+// Whatever the keys, the corrections and the clears, the session keeps exactly the calculations
+// with a line in the tape's memory, and the one in progress; each kept one can be corrected.
+TEST(Correction, TheCalculationsKeptAreThoseOnTheTapeForRandomKeys) {
+    const std::vector<std::string> pool = {"1",   "2",   "7",  ".",  "＋", "×",  "＝", "％",
+                                           "M＋", "MRC", "GT", "EX", "AC", "AC", "CE", "5/4"};
+    std::mt19937 random(20270103);
+    for (const std::size_t held : {1u, 5u, 13u, 40u}) {
+        Session session(tape::fixedClock(kTime), held);
+        MessageLog log;
+        for (int step = 0; step < 3000; ++step) {
+            const unsigned what = random() % 200;
+            if (what == 0) {
+                session.clearTape();
+            } else if (what < 4 && !session.tape().lines().empty()) {
+                // A keyed number still on the tape, corrected.
+                const auto& lines = session.tape().lines();
+                const tape::TapeLine line = lines[random() % lines.size()];
+                if (session.correctionRefusal(line).empty())
+                    ASSERT_TRUE(session.correct(line, "3").applied) << step;
+            } else {
+                session.press(pool[random() % pool.size()], log);
+            }
+            std::set<std::uint64_t> expected;
+            for (const tape::TapeLine& line : session.tape().lines()) {
+                if (line.calculation != 0) expected.insert(line.calculation);
+                if (line.keyedNumber > 0 && line.calculation != 0)
+                    ASSERT_EQ(session.correctionRefusal(line), "") << step << " " << line.printed;
+            }
+            if (session.calculationInProgress() != 0)
+                expected.insert(session.calculationInProgress());
+            ASSERT_EQ(session.calculationsKept(), expected.size())
+                << "held " << held << ", step " << step;
+        }
+    }
+}
+
 // Lines read back from the tape file count as held, and only as many as the tape keeps.
 TEST(Correction, RestoredLinesCountAsHeld) {
     Session before(tape::fixedClock(kTime));
