@@ -106,7 +106,7 @@ bool Calculator::start() {
         return false;
     }
 
-    display_ = std::make_unique<DisplayWindow>();
+    display_ = std::make_unique<DisplayWindow>(DisplayWindow::Controls::Later);
     title_ = std::make_unique<TitleWindow>();
     stack_ = std::make_unique<WindowStack>(
         *keypad_, *display_, *title_,
@@ -146,10 +146,12 @@ bool Calculator::start() {
     flushWindowSystem();
     if (startCover_ && startCover_->cover({title_.get(), display_.get(), keypad_.get()}))
         flushWindowSystem();
-    // The keypad's many controls are made once its window is on its way to the screen, showing
-    // the picture; they are drawn with the windows' first paint all the same. Then the selector
-    // captions on its keys, which the settings set before the keys existed.
+    // The keypad's many controls, and those of the display out of view, are made once the
+    // windows are on their way to the screen, showing the picture; they are drawn with the
+    // windows' first paint all the same. Then the selector captions on the keypad's keys, which
+    // the settings set before the keys existed.
     keypad_->buildControls();
+    display_->buildOutOfViewControls();
     drawLabels(kRoundingCaption | kDecimalCaption | kNumeratorCaption);
 
     makeTape();
@@ -267,8 +269,12 @@ void Calculator::drawLabels(LabelSet changed) {
     setText(kRoundingCaption, keypad_->keyButton("5/4"), l.roundingCaption);
     setText(kDecimalCaption, keypad_->keyButton("..."), l.decimalCaption);
     setText(kNumeratorCaption, keypad_->keyButton("x/x"), l.numeratorCaption);
-    setText(kConversionBefore, display_->conversionBefore(), l.conversionBefore);
-    setText(kConversionAfter, display_->conversionAfter(), l.conversionAfter);
+    // The converter's rows are asked for only when their texts change: at start they are made
+    // after the windows are shown.
+    if (changed & (kConversionBefore | kConversionAfter)) {
+        setText(kConversionBefore, display_->conversionBefore(), l.conversionBefore);
+        setText(kConversionAfter, display_->conversionAfter(), l.conversionAfter);
+    }
     // Unit names shrink their type to fit the name column.
     if (changed & kSourceUnitName)
         DisplayWindow::showUnitName(display_->sourceUnitName(), qtText(l.sourceUnitName));

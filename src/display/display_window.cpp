@@ -75,7 +75,7 @@ QPixmap markPicture() {
 
 }  // namespace
 
-DisplayWindow::DisplayWindow()
+DisplayWindow::DisplayWindow(Controls controls)
     : SkinnedWindow(QStringLiteral("DisplayWindow"), QSize(kFormWidth, kFormHeight), true) {
     number_ = new LcdLabel(this, QStringLiteral("显示标签"), kMainCell);
     symbol_ = smallLabel(this, "符号标签", {0, 41, 33, 12});
@@ -84,6 +84,21 @@ DisplayWindow::DisplayWindow()
     soundIndicator_ = smallLabel(this, "声音开关", {6, 2, 12, 12});
     soundIndicator_->setPixmap(speakerPicture());
     soundIndicator_->hide();
+    for (QWidget* label : {static_cast<QWidget*>(number_), static_cast<QWidget*>(symbol_),
+                           static_cast<QWidget*>(hint_)}) {
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
+    number_->setAccessibleDescription(QStringLiteral("显示的数"));
+    symbol_->setAccessibleDescription(QStringLiteral("运算符号"));
+    hint_->setAccessibleDescription(QStringLiteral("提示：记忆、总和与换算"));
+    soundIndicator_->setAccessibleName(QStringLiteral("按键声音已打开"));
+    setNormalPictures(true);
+    if (controls == Controls::Now) buildOutOfViewControls();
+}
+
+void DisplayWindow::buildOutOfViewControls() {
+    if (hasOutOfViewControls()) return;
     for (int k = 1; k <= 6; ++k) {
         QLabel* mark = smallLabel(this, "", {0, 0, 5, 3});
         mark->setObjectName(QStringLiteral("点%1").arg(k));
@@ -104,16 +119,12 @@ DisplayWindow::DisplayWindow()
         skin::colourLabel(unitNames_[i], skin::lcdInk());
     }
     placeConversionLabelsBelow();
-    for (QWidget* label : {static_cast<QWidget*>(number_), static_cast<QWidget*>(symbol_),
-                           static_cast<QWidget*>(hint_)}) {
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
-    }
-    number_->setAccessibleDescription(QStringLiteral("显示的数"));
-    symbol_->setAccessibleDescription(QStringLiteral("运算符号"));
-    hint_->setAccessibleDescription(QStringLiteral("提示：记忆、总和与换算"));
-    soundIndicator_->setAccessibleName(QStringLiteral("按键声音已打开"));
-    setNormalPictures(true);
+    // Made in a shown window, the converter's rows are shown only when asked, as showing the
+    // window does; out of view as they are, they may be shown at once.
+    for (QWidget* row :
+         {static_cast<QWidget*>(conversionBefore_), static_cast<QWidget*>(conversionAfter_)})
+        row->show();
+    for (QLabel* name : unitNames_) name->show();
 }
 
 void DisplayWindow::layoutControls() {
@@ -126,6 +137,7 @@ void DisplayWindow::layoutControls() {
 }
 
 void DisplayWindow::showConversionLayout() {
+    buildOutOfViewControls();
     const int numberWidth = width() - kNameColumn;
     conversionAfter_->setGeometry(0, 0, numberWidth, 26);
     conversionBefore_->setGeometry(0, 27, numberWidth, 26);
@@ -155,6 +167,7 @@ void DisplayWindow::placeConversionLabelsBelow() {
 }
 
 void DisplayWindow::showCalculatorLayout() {
+    buildOutOfViewControls();
     placeConversionLabelsBelow();
     layoutControls();
     conversionLayout_ = false;
@@ -199,6 +212,7 @@ void DisplayWindow::refreshMain(StackVisibility visible) {
         base_->setGeometry(layout->baseLeft, 41, base_->width(), 12);
         applyRoundRegion(layout->outline);
     }
+    buildOutOfViewControls();
     const auto marks = groupMarks(text, width(), height());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         marks_[i]->move(marks[i].left, marks[i].top);
@@ -207,6 +221,7 @@ void DisplayWindow::refreshMain(StackVisibility visible) {
 }
 
 void DisplayWindow::refreshConversion(StackVisibility visible) {
+    buildOutOfViewControls();
     const int longer = std::max(gbkLength(conversionBefore_->text().toUtf8().toStdString()),
                                 gbkLength(conversionAfter_->text().toUtf8().toStdString()));
     const auto layout = conversionDisplayLayout(visible, longer);

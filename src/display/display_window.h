@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "display/display_layout.h"
-#include "engine/key_button.h"
 #include "display/lcd_label.h"
+#include "engine/key_button.h"
 #include "kit/skinned_window.h"
 
 namespace cenke {
@@ -17,22 +17,29 @@ namespace cenke {
 class DisplayWindow : public SkinnedWindow {
     Q_OBJECT
   public:
-    DisplayWindow();
+    // The controls out of view at start, the digit-group marks (hidden until a number needs
+    // them) and the converter's rows with their unit names (below the visible rows until the
+    // converter shows them), are made with the window, or with Later when first needed or asked
+    // for (buildOutOfViewControls): the calculator shows its windows without waiting for them.
+    enum class Controls { Now, Later };
+    explicit DisplayWindow(Controls controls = Controls::Now);
+    void buildOutOfViewControls();
+    bool hasOutOfViewControls() const { return conversionBefore_ != nullptr; }
 
     LcdLabel* number() const { return number_; }
     QLabel* symbol() const { return symbol_; }
     QLabel* hint() const { return hint_; }
     QLabel* soundIndicator() const { return soundIndicator_; }
-    LcdLabel* conversionBefore() const { return conversionBefore_; }
-    LcdLabel* conversionAfter() const { return conversionAfter_; }
-    QLabel* sourceUnitName() const { return unitNames_[1]; }  // 换算前M
-    QLabel* targetUnitName() const { return unitNames_[3]; }  // 换算后M
+    LcdLabel* conversionBefore() { return outOfView().conversionBefore_; }
+    LcdLabel* conversionAfter() { return outOfView().conversionAfter_; }
+    QLabel* sourceUnitName() { return outOfView().unitNames_[1]; }  // 换算前M
+    QLabel* targetUnitName() { return outOfView().unitNames_[3]; }  // 换算后M
     // Shows a unit name in one of those two labels: a step smaller where it would not fit,
     // and cut short with "…" where even that does not (the tooltip holds the whole name).
     static void showUnitName(QLabel* label, const QString& name);
     // The part of the name that such a label shows.
     static QString unitNameShown(const QLabel* label);
-    QWidget* mark(int k) const { return marks_[static_cast<std::size_t>(k - 1)]; }
+    QWidget* mark(int k) { return outOfView().marks_[static_cast<std::size_t>(k - 1)]; }
 
     // Places the labels at their start-up places for the window's current width.
     void layoutControls();
@@ -66,6 +73,11 @@ class DisplayWindow : public SkinnedWindow {
     void refreshConversion(StackVisibility visible);
     void placeWidth(int width);
     void placeConversionLabelsBelow();
+    // This window, its out-of-view controls made.
+    DisplayWindow& outOfView() {
+        buildOutOfViewControls();
+        return *this;
+    }
     std::function<int(int width)> leftEdgeRule_;
 
     LcdLabel* number_;
@@ -74,8 +86,8 @@ class DisplayWindow : public SkinnedWindow {
     QLabel* base_;
     QLabel* soundIndicator_;
     std::array<QLabel*, 6> marks_{};
-    LcdLabel* conversionBefore_;
-    LcdLabel* conversionAfter_;
+    LcdLabel* conversionBefore_ = nullptr;
+    LcdLabel* conversionAfter_ = nullptr;
     std::array<QLabel*, 4> unitNames_{};
     bool normalPictures_ = true;
     bool conversionLayout_ = false;

@@ -96,6 +96,30 @@ class ControllersTest : public QObject {
         QVERIFY(refreshes >= 2);
     }
 
+    // A display made for a start has no out-of-view controls until they are asked for, shown
+    // or not; then they are made once, the converter's rows shown, the group marks hidden.
+    void aDisplayMakesItsOutOfViewControlsWhenAsked() {
+        DisplayWindow display(DisplayWindow::Controls::Later);
+        QVERIFY(!display.hasOutOfViewControls());
+        display.show();
+        QVERIFY(!display.hasOutOfViewControls());
+        QVERIFY(display.findChild<LcdLabel*>(QStringLiteral("换算前标签")) == nullptr);
+        LcdLabel* before = display.conversionBefore();
+        QVERIFY(display.hasOutOfViewControls());
+        QCOMPARE(display.findChildren<LcdLabel*>(QStringLiteral("换算前标签")).size(), 1);
+        QCOMPARE(display.conversionBefore(), before);
+        QVERIFY(before->isVisible());
+        QVERIFY(display.targetUnitName()->isVisible());
+        for (int k = 1; k <= 6; ++k) QVERIFY(display.mark(k)->isHidden());
+        // Asked for through a refresh, as a key's number does.
+        DisplayWindow other(DisplayWindow::Controls::Later);
+        other.show();
+        other.number()->setText(QStringLiteral("1234567"));
+        other.refresh(StackVisibility{}, DisplayMode::Calculator);
+        QVERIFY(other.hasOutOfViewControls());
+        QVERIFY(other.mark(1)->isVisible());
+    }
+
     void shortcutDialogEditsASlotAndCancels() {
         Desk desk;
         ShortcutController shortcuts(ShortcutController::Context{

@@ -2,14 +2,14 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "shell/conversion_page.h"
 #include "display/display_window.h"
-#include "session/key_tokens.h"
 #include "display/keypad_window.h"
-#include "shell/settings_window.h"
 #include "kit/skin.h"
-#include "widget_test_support.h"
+#include "session/key_tokens.h"
+#include "shell/conversion_page.h"
+#include "shell/settings_window.h"
 #include "shell/window_stack.h"
+#include "widget_test_support.h"
 
 using namespace cenke;
 using namespace cenke::testing;
@@ -195,6 +195,20 @@ class ConverterWidgetTest : public CalculatorTest {
                  QStringLiteral("…"));
         QVERIFY(DisplayWindow::unitNameShown(display()->sourceUnitName())
                     .startsWith(QStringLiteral("平方公里")));
+    }
+
+    // The display's converter rows are made after the windows are shown; opened, the converter
+    // shows them all the same, each row within the display.
+    void theConverterRowsMadeAfterTheShowAreShown() {
+        QVERIFY(display()->hasOutOfViewControls());
+        openConverter();
+        for (QWidget* row : {static_cast<QWidget*>(display()->conversionBefore()),
+                             static_cast<QWidget*>(display()->conversionAfter()),
+                             static_cast<QWidget*>(display()->sourceUnitName()),
+                             static_cast<QWidget*>(display()->targetUnitName())}) {
+            QVERIFY2(row->isVisible(), qPrintable(row->objectName()));
+            QVERIFY2(display()->rect().contains(row->geometry()), qPrintable(row->objectName()));
+        }
     }
 
     void anOpenConverterOpenedAgainKeepsItsRows() {
