@@ -126,13 +126,6 @@ std::optional<StartPictures> readStartPictureFile(const QString& path) {
     return read;
 }
 
-std::optional<std::vector<QImage>> readStartPictures(const QString& path,
-                                                     const QByteArray& signature) {
-    std::optional<StartPictures> read = readStartPictureFile(path);
-    if (!read || read->signature != signature) return std::nullopt;
-    return std::move(read->pictures);
-}
-
 bool writeStartPictures(const QString& path, const QByteArray& signature,
                         const std::vector<QImage>& pictures) {
     QSaveFile file(path);

@@ -30,12 +30,6 @@ struct StartPictures {
 // unreadable or damaged.
 std::optional<StartPictures> readStartPictureFile(const QString& path);
 
-// One picture per window, in the order they were written, when the file holds pictures for
-// `signature`; nothing when it is missing, unreadable, for another look, or damaged (the next
-// start writes it again).
-std::optional<std::vector<QImage>> readStartPictures(const QString& path,
-                                                     const QByteArray& signature);
-
 // Writes the pictures for `signature`, replacing the file whole; false when it cannot.
 bool writeStartPictures(const QString& path, const QByteArray& signature,
                         const std::vector<QImage>& pictures);

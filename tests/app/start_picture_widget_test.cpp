@@ -26,6 +26,14 @@ class StartPictureTest : public testing::CalculatorTest {
         return image;
     }
 
+    // The file's pictures when they are for `signature`, as the start cover takes them.
+    static std::optional<std::vector<QImage>> readStartPictures(const QString& path,
+                                                                const QByteArray& signature) {
+        std::optional<StartPictures> read = readStartPictureFile(path);
+        if (!read || read->signature != signature) return std::nullopt;
+        return std::move(read->pictures);
+    }
+
     static QByteArray fileBytes(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
