@@ -107,7 +107,7 @@ bool Calculator::start() {
     }
 
     display_ = std::make_unique<DisplayWindow>(DisplayWindow::Controls::Later);
-    title_ = std::make_unique<TitleWindow>();
+    title_ = std::make_unique<TitleWindow>(TitleWindow::Controls::Later);
     stack_ = std::make_unique<WindowStack>(
         *keypad_, *display_, *title_,
         WindowStack::Hooks{[this] { playIfOn(KeySound::Window); }, [this] { refreshDisplay(); },
@@ -133,26 +133,29 @@ bool Calculator::start() {
 
     stack_->setLayoutInProgress(true);
     placeWindows();
-    display_->number()->setText(qtText(session_.labels().display));
-    // The captions and the sound mark the windows first show come from the settings.
-    loadSettings();
     installKeyDispatch();
+    // The windows are shown bare: their controls, and the settings, wait until the window system
+    // has them to map.
     title_->show();
     display_->show();
     keypad_->show();
     stack_->setLayoutInProgress(false);
-    // The window system maps the windows while the start picture is checked against their look:
-    // it then shows the picture at once, long before the windows could have drawn themselves.
     flushWindowSystem();
+    // The captions and the sound mark the windows first show come from the settings. While the
+    // window system maps the windows, the start picture is checked against that look: it then
+    // shows the picture at once, long before the windows could have drawn themselves.
+    loadSettings();
     if (startCover_ && startCover_->cover({title_.get(), display_.get(), keypad_.get()}))
         flushWindowSystem();
-    // The keypad's many controls, and those of the display out of view, are made once the
-    // windows are on their way to the screen, showing the picture; they are drawn with the
-    // windows' first paint all the same. Then the selector captions on the keypad's keys, which
-    // the settings set before the keys existed.
+    // The controls are made once the windows are on their way to the screen, showing the
+    // picture; they are drawn with the windows' first paint all the same. Then what the session
+    // and the settings put on them.
+    title_->buildControls();
+    display_->buildControls();
     keypad_->buildControls();
-    display_->buildOutOfViewControls();
-    drawLabels(kRoundingCaption | kDecimalCaption | kNumeratorCaption);
+    drawLabels(kDisplayLabel | kSymbolLabel | kHintLabel | kRoundingCaption | kDecimalCaption |
+               kNumeratorCaption);
+    display_->soundIndicator()->setVisible(session_.soundOn());
 
     makeTape();
 

@@ -89,8 +89,9 @@ class Calculator : public QObject {
     // its shortcut binds, then gives the focus back to the key-capture button.
     // Returns whether any shortcut slot took the key.
     bool dispatchShortcut(int keyCode, int modifiers);
-    // The saved settings, or the defaults when none were saved: what the windows show at once,
-    // the shortcuts with applyLoadedShortcuts, which start-up calls after the first paint.
+    // The saved settings, or the defaults when none were saved, into the session: the captions
+    // and the sound mark, which the windows show once their controls are made; the shortcuts
+    // with applyLoadedShortcuts, which start-up calls after the first paint.
     void loadSettings();
     void applyLoadedShortcuts();
     bool saveSettings();  // false (after one line on standard error) when the write failed

@@ -15,8 +15,8 @@ void Calculator::loadSettings() {
         keyboard::SettingsFile file(environment_.settingsPath);
         loaded = settings::loadSettings(file);
     }
-    drawLabels(session_.applyShownSettings(loaded));
-    display_->soundIndicator()->setVisible(session_.soundOn());
+    // Drawn once the windows' controls are made.
+    session_.applyShownSettings(loaded);
     // Nothing on screen shows the shortcuts: they are applied once the windows are painted,
     // or by whatever needs them before that.
     unappliedShortcuts_ = std::move(loaded.shortcuts);

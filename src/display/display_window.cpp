@@ -77,6 +77,11 @@ QPixmap markPicture() {
 
 DisplayWindow::DisplayWindow(Controls controls)
     : SkinnedWindow(QStringLiteral("DisplayWindow"), QSize(kFormWidth, kFormHeight), true) {
+    if (controls == Controls::Now) buildControls();
+}
+
+void DisplayWindow::buildControls() {
+    if (hasControls()) return;
     number_ = new LcdLabel(this, QStringLiteral("显示标签"), kMainCell);
     symbol_ = smallLabel(this, "符号标签", {0, 41, 33, 12});
     hint_ = smallLabel(this, "提示标签", {33, 41, 187, 12});
@@ -93,12 +98,7 @@ DisplayWindow::DisplayWindow(Controls controls)
     symbol_->setAccessibleDescription(QStringLiteral("运算符号"));
     hint_->setAccessibleDescription(QStringLiteral("提示：记忆、总和与换算"));
     soundIndicator_->setAccessibleName(QStringLiteral("按键声音已打开"));
-    setNormalPictures(true);
-    if (controls == Controls::Now) buildOutOfViewControls();
-}
-
-void DisplayWindow::buildOutOfViewControls() {
-    if (hasOutOfViewControls()) return;
+    colourStatusLabels();
     for (int k = 1; k <= 6; ++k) {
         QLabel* mark = smallLabel(this, "", {0, 0, 5, 3});
         mark->setObjectName(QStringLiteral("点%1").arg(k));
@@ -119,15 +119,13 @@ void DisplayWindow::buildOutOfViewControls() {
         skin::colourLabel(unitNames_[i], skin::lcdInk());
     }
     placeConversionLabelsBelow();
-    // Made in a shown window, the converter's rows are shown only when asked, as showing the
-    // window does; out of view as they are, they may be shown at once.
-    for (QWidget* row :
-         {static_cast<QWidget*>(conversionBefore_), static_cast<QWidget*>(conversionAfter_)})
-        row->show();
-    for (QLabel* name : unitNames_) name->show();
+    if (layoutAsked_) layoutControls();
+    showControlsMadeLate();
 }
 
 void DisplayWindow::layoutControls() {
+    layoutAsked_ = !hasControls();
+    if (layoutAsked_) return;
     const int w = width();
     number_->setGeometry(0, 0, w, 40);
     symbol_->setGeometry(0, 41, 33, 12);
@@ -137,7 +135,7 @@ void DisplayWindow::layoutControls() {
 }
 
 void DisplayWindow::showConversionLayout() {
-    buildOutOfViewControls();
+    buildControls();
     const int numberWidth = width() - kNameColumn;
     conversionAfter_->setGeometry(0, 0, numberWidth, 26);
     conversionBefore_->setGeometry(0, 27, numberWidth, 26);
@@ -167,7 +165,7 @@ void DisplayWindow::placeConversionLabelsBelow() {
 }
 
 void DisplayWindow::showCalculatorLayout() {
-    buildOutOfViewControls();
+    buildControls();
     placeConversionLabelsBelow();
     layoutControls();
     conversionLayout_ = false;
@@ -203,6 +201,7 @@ void DisplayWindow::refresh(StackVisibility visible, DisplayMode mode) {
 }
 
 void DisplayWindow::refreshMain(StackVisibility visible) {
+    buildControls();
     const std::string text = number_->text().toStdString();
     const auto layout = mainDisplayLayout(visible, gbkLength(text), kKeypadWidth);
     if (layout) {
@@ -212,7 +211,6 @@ void DisplayWindow::refreshMain(StackVisibility visible) {
         base_->setGeometry(layout->baseLeft, 41, base_->width(), 12);
         applyRoundRegion(layout->outline);
     }
-    buildOutOfViewControls();
     const auto marks = groupMarks(text, width(), height());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         marks_[i]->move(marks[i].left, marks[i].top);
@@ -221,7 +219,7 @@ void DisplayWindow::refreshMain(StackVisibility visible) {
 }
 
 void DisplayWindow::refreshConversion(StackVisibility visible) {
-    buildOutOfViewControls();
+    buildControls();
     const int longer = std::max(gbkLength(conversionBefore_->text().toUtf8().toStdString()),
                                 gbkLength(conversionAfter_->text().toUtf8().toStdString()));
     const auto layout = conversionDisplayLayout(visible, longer);
@@ -236,12 +234,16 @@ void DisplayWindow::refreshConversion(StackVisibility visible) {
 
 void DisplayWindow::setNormalPictures(bool normal) {
     normalPictures_ = normal;
-    const QColor background = normal ? skin::face() : QColor(0, 46, 92);
+    if (hasControls()) colourStatusLabels();
+    update();
+}
+
+void DisplayWindow::colourStatusLabels() {
+    const QColor background = normalPictures_ ? skin::face() : QColor(0, 46, 92);
     for (QLabel* label : {symbol_, hint_, base_}) {
-        label->setProperty("pictureSet", normal ? "normal" : "compact");
+        label->setProperty("pictureSet", normalPictures_ ? "normal" : "compact");
         skin::colourLabel(label, skin::text(), background);
     }
-    update();
 }
 
 void DisplayWindow::paintEvent(QPaintEvent*) {
@@ -260,7 +262,7 @@ void DisplayWindow::paintEvent(QPaintEvent*) {
 void DisplayWindow::mouseReleaseEvent(QMouseEvent* event) {
     SkinnedWindow::mouseReleaseEvent(event);
     // The window took the press, so the release over the number label arrives here.
-    if (event->button() == Qt::LeftButton &&
+    if (event->button() == Qt::LeftButton && hasControls() &&
         number_->geometry().contains(event->position().toPoint())) {
         emit numberLabelReleased();
     }

@@ -17,31 +17,30 @@ namespace cenke {
 class DisplayWindow : public SkinnedWindow {
     Q_OBJECT
   public:
-    // The controls out of view at start, the digit-group marks (hidden until a number needs
-    // them) and the converter's rows with their unit names (below the visible rows until the
-    // converter shows them), are made with the window, or with Later when first needed or asked
-    // for (buildOutOfViewControls): the calculator shows its windows without waiting for them.
+    // The controls are made with the window, or with Later by buildControls() or when first
+    // needed or asked for: the calculator shows its windows without waiting for them.
     enum class Controls { Now, Later };
     explicit DisplayWindow(Controls controls = Controls::Now);
-    void buildOutOfViewControls();
-    bool hasOutOfViewControls() const { return conversionBefore_ != nullptr; }
+    void buildControls();
+    bool hasControls() const { return number_ != nullptr; }
 
-    LcdLabel* number() const { return number_; }
-    QLabel* symbol() const { return symbol_; }
-    QLabel* hint() const { return hint_; }
-    QLabel* soundIndicator() const { return soundIndicator_; }
-    LcdLabel* conversionBefore() { return outOfView().conversionBefore_; }
-    LcdLabel* conversionAfter() { return outOfView().conversionAfter_; }
-    QLabel* sourceUnitName() { return outOfView().unitNames_[1]; }  // 换算前M
-    QLabel* targetUnitName() { return outOfView().unitNames_[3]; }  // 换算后M
+    LcdLabel* number() { return withControls().number_; }
+    QLabel* symbol() { return withControls().symbol_; }
+    QLabel* hint() { return withControls().hint_; }
+    QLabel* soundIndicator() { return withControls().soundIndicator_; }
+    LcdLabel* conversionBefore() { return withControls().conversionBefore_; }
+    LcdLabel* conversionAfter() { return withControls().conversionAfter_; }
+    QLabel* sourceUnitName() { return withControls().unitNames_[1]; }  // 换算前M
+    QLabel* targetUnitName() { return withControls().unitNames_[3]; }  // 换算后M
     // Shows a unit name in one of those two labels: a step smaller where it would not fit,
     // and cut short with "…" where even that does not (the tooltip holds the whole name).
     static void showUnitName(QLabel* label, const QString& name);
     // The part of the name that such a label shows.
     static QString unitNameShown(const QLabel* label);
-    QWidget* mark(int k) { return outOfView().marks_[static_cast<std::size_t>(k - 1)]; }
+    QWidget* mark(int k) { return withControls().marks_[static_cast<std::size_t>(k - 1)]; }
 
-    // Places the labels at their start-up places for the window's current width.
+    // Places the labels at their start-up places for the window's current width; a display
+    // whose controls are still to be made places them so when it makes them.
     void layoutControls();
     // Fits the window to the number on show, shapes it and sets the group marks; in conversion
     // mode fits it to the two conversion numbers instead. The left edge for a width comes from
@@ -73,22 +72,25 @@ class DisplayWindow : public SkinnedWindow {
     void refreshConversion(StackVisibility visible);
     void placeWidth(int width);
     void placeConversionLabelsBelow();
-    // This window, its out-of-view controls made.
-    DisplayWindow& outOfView() {
-        buildOutOfViewControls();
+    // This window, its controls made.
+    DisplayWindow& withControls() {
+        buildControls();
         return *this;
     }
+    // The symbol and hint labels in the colours of the normal or the compact view.
+    void colourStatusLabels();
     std::function<int(int width)> leftEdgeRule_;
 
-    LcdLabel* number_;
-    QLabel* symbol_;
-    QLabel* hint_;
-    QLabel* base_;
-    QLabel* soundIndicator_;
+    LcdLabel* number_ = nullptr;
+    QLabel* symbol_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QLabel* base_ = nullptr;
+    QLabel* soundIndicator_ = nullptr;
     std::array<QLabel*, 6> marks_{};
     LcdLabel* conversionBefore_ = nullptr;
     LcdLabel* conversionAfter_ = nullptr;
     std::array<QLabel*, 4> unitNames_{};
+    bool layoutAsked_ = false;  // laid out before its controls were made
     bool normalPictures_ = true;
     bool conversionLayout_ = false;
 };

@@ -125,13 +125,7 @@ void KeypadWindow::buildControls() {
           QStringLiteral("按下快捷键操作计算器，数字与运算键直接输入"));
     speak(webLink_, QStringLiteral("网站地址"));
 
-    // Controls made in a shown window are shown only when asked, as showing the window does
-    // for those made before it: all but the ones hidden on purpose.
-    if (isVisible()) {
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
-        }
-    }
+    showControlsMadeLate();
 }
 
 SkinButton* KeypadWindow::keyButton(std::string_view keyText) const {

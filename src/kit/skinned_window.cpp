@@ -32,6 +32,13 @@ void SkinnedWindow::applyRoundRegion(const RoundRect& shape) {
     update();
 }
 
+void SkinnedWindow::showControlsMadeLate() {
+    if (!isVisible()) return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+    }
+}
+
 void SkinnedWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     emit moved();

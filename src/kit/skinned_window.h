@@ -35,6 +35,10 @@ class SkinnedWindow : public QWidget {
     void pointerEntered();  // the pointer moved over the window's own surface
 
   protected:
+    // Controls made in a shown window are shown only when asked, as showing the window does for
+    // those made before it: shows all of its controls but those hidden on purpose.
+    void showControlsMadeLate();
+
     void moveEvent(QMoveEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -7,7 +7,13 @@
 
 namespace cenke {
 
-TitleWindow::TitleWindow() : SkinnedWindow(QStringLiteral("TitleWindow"), QSize(232, 79), true) {
+TitleWindow::TitleWindow(Controls controls)
+    : SkinnedWindow(QStringLiteral("TitleWindow"), QSize(232, 79), true) {
+    if (controls == Controls::Now) buildControls();
+}
+
+void TitleWindow::buildControls() {
+    if (hasControls()) return;
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("标题"));
     title_->setGeometry(0, 0, 232, 16);
@@ -39,6 +45,7 @@ TitleWindow::TitleWindow() : SkinnedWindow(QStringLiteral("TitleWindow"), QSize(
         button->setToolTip(QString::fromUtf8(b.tip));
         connect(button, &QAbstractButton::clicked, this, b.signal);
     }
+    showControlsMadeLate();
 }
 
 void TitleWindow::paintEvent(QPaintEvent*) {

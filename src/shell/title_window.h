@@ -11,8 +11,16 @@ namespace cenke {
 class TitleWindow : public SkinnedWindow {
     Q_OBJECT
   public:
-    TitleWindow();
-    QLabel* titleLabel() const { return title_; }
+    // The caption and the buttons are made with the window, or with Later by buildControls()
+    // or when first asked for: the calculator shows its windows without waiting for them.
+    enum class Controls { Now, Later };
+    explicit TitleWindow(Controls controls = Controls::Now);
+    void buildControls();
+    bool hasControls() const { return title_ != nullptr; }
+    QLabel* titleLabel() {
+        buildControls();
+        return title_;
+    }
 
   signals:
     void minimiseClicked();
@@ -25,7 +33,7 @@ class TitleWindow : public SkinnedWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QLabel* title_;
+    QLabel* title_ = nullptr;
 };
 
 }  // namespace cenke

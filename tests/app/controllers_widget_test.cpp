@@ -96,28 +96,58 @@ class ControllersTest : public QObject {
         QVERIFY(refreshes >= 2);
     }
 
-    // A display made for a start has no out-of-view controls until they are asked for, shown
-    // or not; then they are made once, the converter's rows shown, the group marks hidden.
-    void aDisplayMakesItsOutOfViewControlsWhenAsked() {
+    // A display made for a start has no controls until they are asked for, shown or not; then
+    // they are made once, placed as the display was laid out before, the labels and the
+    // converter's rows shown, the group marks and the sound mark hidden.
+    void aDisplayMakesItsControlsWhenAsked() {
         DisplayWindow display(DisplayWindow::Controls::Later);
-        QVERIFY(!display.hasOutOfViewControls());
+        QVERIFY(!display.hasControls());
+        display.resize(232, 53);
+        display.layoutControls();
         display.show();
-        QVERIFY(!display.hasOutOfViewControls());
-        QVERIFY(display.findChild<LcdLabel*>(QStringLiteral("换算前标签")) == nullptr);
+        QVERIFY(!display.hasControls());
+        QVERIFY(display.findChildren<QWidget*>().isEmpty());
         LcdLabel* before = display.conversionBefore();
-        QVERIFY(display.hasOutOfViewControls());
+        QVERIFY(display.hasControls());
         QCOMPARE(display.findChildren<LcdLabel*>(QStringLiteral("换算前标签")).size(), 1);
         QCOMPARE(display.conversionBefore(), before);
         QVERIFY(before->isVisible());
         QVERIFY(display.targetUnitName()->isVisible());
+        for (QWidget* label :
+             {static_cast<QWidget*>(display.number()), static_cast<QWidget*>(display.symbol()),
+              static_cast<QWidget*>(display.hint())})
+            QVERIFY(label->isVisible());
+        QCOMPARE(display.number()->geometry(), QRect(0, 0, 232, 40));
+        QCOMPARE(display.hint()->geometry(), QRect(33, 41, 232 - 45, 12));
+        QVERIFY(display.soundIndicator()->isHidden());
         for (int k = 1; k <= 6; ++k) QVERIFY(display.mark(k)->isHidden());
         // Asked for through a refresh, as a key's number does.
         DisplayWindow other(DisplayWindow::Controls::Later);
         other.show();
+        other.refresh(StackVisibility{}, DisplayMode::Calculator);
+        QVERIFY(other.hasControls());
         other.number()->setText(QStringLiteral("1234567"));
         other.refresh(StackVisibility{}, DisplayMode::Calculator);
-        QVERIFY(other.hasOutOfViewControls());
         QVERIFY(other.mark(1)->isVisible());
+    }
+
+    // The caption strip made for a start: its caption and buttons made once when asked, and
+    // shown in the shown strip.
+    void aCaptionStripMakesItsControlsWhenAsked() {
+        TitleWindow title(TitleWindow::Controls::Later);
+        title.show();
+        QVERIFY(!title.hasControls());
+        QVERIFY(title.findChildren<QWidget*>().isEmpty());
+        title.buildControls();
+        title.buildControls();
+        QCOMPARE(title.findChildren<QLabel*>(QStringLiteral("标题")).size(), 1);
+        QVERIFY(title.titleLabel()->isVisible());
+        const auto buttons = title.findChildren<SkinButton*>();
+        QCOMPARE(buttons.size(), 3);
+        for (SkinButton* button : buttons) QVERIFY(button->isVisible());
+        QSignalSpy closed(&title, &TitleWindow::closeClicked);
+        title.findChild<SkinButton*>(QStringLiteral("关闭计算器"))->click();
+        QCOMPARE(closed.size(), 1);
     }
 
     void shortcutDialogEditsASlotAndCancels() {

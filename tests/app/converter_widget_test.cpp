@@ -200,7 +200,7 @@ class ConverterWidgetTest : public CalculatorTest {
     // The display's converter rows are made after the windows are shown; opened, the converter
     // shows them all the same, each row within the display.
     void theConverterRowsMadeAfterTheShowAreShown() {
-        QVERIFY(display()->hasOutOfViewControls());
+        QVERIFY(display()->hasControls());
         openConverter();
         for (QWidget* row : {static_cast<QWidget*>(display()->conversionBefore()),
                              static_cast<QWidget*>(display()->conversionAfter()),
