@@ -90,8 +90,8 @@ class Calculator : public QObject {
     // Returns whether any shortcut slot took the key.
     bool dispatchShortcut(int keyCode, int modifiers);
     // The saved settings, or the defaults when none were saved, into the session: the captions
-    // and the sound mark, which the windows show once their controls are made; the shortcuts
-    // with applyLoadedShortcuts, which start-up calls after the first paint.
+    // and the sound mark, which the windows show once their controls are made. The shortcuts are
+    // read and applied by applyLoadedShortcuts, which start-up calls after the first paint.
     void loadSettings();
     void applyLoadedShortcuts();
     bool saveSettings();  // false (after one line on standard error) when the write failed
@@ -150,7 +150,7 @@ class Calculator : public QObject {
     std::unique_ptr<ConverterController> converter_;
     std::unique_ptr<ShortcutController> shortcuts_;
     std::unique_ptr<StartCover> startCover_;
-    std::optional<shortcuts::ShortcutTable> unappliedShortcuts_;
+    bool shortcutsToLoad_ = false;  // the settings were loaded, but not yet their shortcuts
     bool startFinished_ = false;
     std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };

@@ -10,22 +10,27 @@
 namespace cenke {
 
 void Calculator::loadSettings() {
-    settings::LoadedSettings loaded = settings::defaultSettings();
-    if (!environment_.settingsPath.isEmpty()) {
-        keyboard::SettingsFile file(environment_.settingsPath);
-        loaded = settings::loadSettings(file);
-    }
     // Drawn once the windows' controls are made.
-    session_.applyShownSettings(loaded);
-    // Nothing on screen shows the shortcuts: they are applied once the windows are painted,
-    // or by whatever needs them before that.
-    unappliedShortcuts_ = std::move(loaded.shortcuts);
+    if (environment_.settingsPath.isEmpty()) {
+        session_.applyShownSettings(settings::defaultSettings());
+    } else {
+        keyboard::SettingsFile file(environment_.settingsPath);
+        session_.applyShownSettings(settings::loadShownSettings(file));
+    }
+    // Nothing on screen shows the shortcuts: they are read and applied once the windows are
+    // painted, or by whatever needs them before that.
+    shortcutsToLoad_ = true;
 }
 
 void Calculator::applyLoadedShortcuts() {
-    if (!unappliedShortcuts_) return;
-    session_.applyShortcuts(std::move(*unappliedShortcuts_));
-    unappliedShortcuts_.reset();
+    if (!shortcutsToLoad_) return;
+    shortcutsToLoad_ = false;
+    if (environment_.settingsPath.isEmpty()) {
+        session_.applyShortcuts(settings::defaultSettings().shortcuts);
+    } else {
+        keyboard::SettingsFile file(environment_.settingsPath);
+        session_.applyShortcuts(settings::loadShortcuts(file));
+    }
     shortcuts_->showShortcutTexts();
     shortcuts_->showShortcutTips();
 }

@@ -69,9 +69,9 @@ LabelSet Session::applySettings(const settings::LoadedSettings& loaded) {
     return applyShownSettings(loaded);
 }
 
-LabelSet Session::applyShownSettings(const settings::LoadedSettings& loaded) {
-    soundOn_ = loaded.soundOn;
-    return setSelectorCaptions(loaded.roundingCaption, loaded.decimalCaption);
+LabelSet Session::applyShownSettings(const settings::ShownSettings& shown) {
+    soundOn_ = shown.soundOn;
+    return setSelectorCaptions(shown.roundingCaption, shown.decimalCaption);
 }
 
 void Session::applyShortcuts(shortcuts::ShortcutTable table) {

@@ -61,7 +61,7 @@ class Session {
     LabelSet applySettings(const settings::LoadedSettings& loaded);
     // The same in two steps: what the windows show (sound switch and selector captions), and
     // the shortcuts, which nothing on screen shows.
-    LabelSet applyShownSettings(const settings::LoadedSettings& loaded);
+    LabelSet applyShownSettings(const settings::ShownSettings& shown);
     void applyShortcuts(shortcuts::ShortcutTable table);
     // What a save writes: the settings as the windows show them now.
     settings::SettingsSnapshot settingsSnapshot() const;

@@ -16,10 +16,30 @@ std::string& shortcutText(SettingsSnapshot& snapshot, int slot) {
     return snapshot.shortcutTexts[static_cast<std::size_t>(slot - 1)];
 }
 
-// Fills the snapshot from one text per stored value.
-SettingsSnapshot snapshotFrom(const std::function<std::string(const StoredValue&)>& textOf) {
+using TextOf = std::function<std::string(const StoredValue&)>;
+
+std::string defaultText(const StoredValue& v) {
+    return std::string(v.defaultText);
+}
+
+// The text of every stored value: as saved when a save has happened, else its default. A
+// missing or unreadable value of a save reads as the empty text.
+TextOf storedTexts(SettingsStorage& storage) {
+    if (!hasSavedSettings(storage)) return defaultText;
+    return [&storage](const StoredValue& v) {
+        return storage.readText(v.group, v.name).value_or(std::string());
+    };
+}
+
+// The values the windows show, or the shortcut slots.
+enum class Part { Shown, Shortcuts };
+
+// Fills the snapshot's values of one part from one text per stored value; the others are
+// neither read nor filled.
+SettingsSnapshot snapshotFrom(const TextOf& textOf, Part part) {
     SettingsSnapshot snapshot;
     for (const StoredValue& v : kStoredValues) {
+        if ((v.kind == ValueKind::Shortcut) != (part == Part::Shortcuts)) continue;
         switch (v.kind) {
             case ValueKind::Marker:
                 break;
@@ -37,15 +57,28 @@ SettingsSnapshot snapshotFrom(const std::function<std::string(const StoredValue&
     return snapshot;
 }
 
-LoadedSettings loadedFrom(const SettingsSnapshot& snapshot) {
+ShownSettings shownFrom(const TextOf& textOf) {
+    const SettingsSnapshot snapshot = snapshotFrom(textOf, Part::Shown);
+    ShownSettings shown;
+    shown.soundOn = snapshot.soundOn;
+    shown.roundingCaption = snapshot.roundingCaption;
+    shown.roundingMode = codeOrNothing(roundingCodeForCaption(snapshot.roundingCaption));
+    shown.decimalCaption = snapshot.decimalCaption;
+    shown.decimalSetting = codeOrNothing(decimalCodeForCaption(snapshot.decimalCaption));
+    return shown;
+}
+
+shortcuts::ShortcutTable shortcutsFrom(const TextOf& textOf) {
+    shortcuts::ShortcutTable table;
+    table.texts = snapshotFrom(textOf, Part::Shortcuts).shortcutTexts;
+    shortcuts::parseShortcutTexts(table, 1, shortcuts::kSlotCount);
+    return table;
+}
+
+LoadedSettings loadedFrom(const TextOf& textOf) {
     LoadedSettings loaded;
-    loaded.soundOn = snapshot.soundOn;
-    loaded.roundingCaption = snapshot.roundingCaption;
-    loaded.roundingMode = codeOrNothing(roundingCodeForCaption(snapshot.roundingCaption));
-    loaded.decimalCaption = snapshot.decimalCaption;
-    loaded.decimalSetting = codeOrNothing(decimalCodeForCaption(snapshot.decimalCaption));
-    loaded.shortcuts.texts = snapshot.shortcutTexts;
-    shortcuts::parseShortcutTexts(loaded.shortcuts, 1, shortcuts::kSlotCount);
+    static_cast<ShownSettings&>(loaded) = shownFrom(textOf);
+    loaded.shortcuts = shortcutsFrom(textOf);
     return loaded;
 }
 
@@ -56,17 +89,22 @@ bool hasSavedSettings(SettingsStorage& storage) {
 }
 
 LoadedSettings defaultSettings() {
-    LoadedSettings loaded =
-        loadedFrom(snapshotFrom([](const StoredValue& v) { return std::string(v.defaultText); }));
+    LoadedSettings loaded = loadedFrom(defaultText);
     loaded.defaultsApplied = true;
     return loaded;
 }
 
 LoadedSettings loadSettings(SettingsStorage& storage) {
     if (!hasSavedSettings(storage)) return defaultSettings();
-    return loadedFrom(snapshotFrom([&storage](const StoredValue& v) {
-        return storage.readText(v.group, v.name).value_or(std::string());
-    }));
+    return loadedFrom(storedTexts(storage));
+}
+
+ShownSettings loadShownSettings(SettingsStorage& storage) {
+    return shownFrom(storedTexts(storage));
+}
+
+shortcuts::ShortcutTable loadShortcuts(SettingsStorage& storage) {
+    return shortcutsFrom(storedTexts(storage));
 }
 
 bool saveSettings(SettingsStorage& storage, const SettingsSnapshot& settings) {

@@ -33,8 +33,8 @@ struct SettingsSnapshot {
     std::array<std::string, shortcuts::kSlotCount> shortcutTexts{};
 };
 
-// What a start-up load gives the session to apply.
-struct LoadedSettings {
+// What the windows show of the settings: the sound switch and the two selector captions.
+struct ShownSettings {
     bool soundOn = false;
     // Shown on the two selector keys as read, even when they name no setting.
     std::string roundingCaption = "5/4";
@@ -43,6 +43,10 @@ struct LoadedSettings {
     // engine's current code as it is.
     std::optional<std::string> roundingMode = "1";
     std::optional<std::string> decimalSetting = "1";
+};
+
+// What a start-up load gives the session to apply.
+struct LoadedSettings : ShownSettings {
     // Texts as read (or the defaults) with their key codes and masks parsed.
     shortcuts::ShortcutTable shortcuts;
     bool defaultsApplied = false;  // no saved settings: the defaults were used
@@ -101,6 +105,10 @@ LoadedSettings defaultSettings();
 // unreadable value reads as the empty text: sound off, an empty selector caption that leaves
 // the engine's code as it is, a slot that binds no key.
 LoadedSettings loadSettings(SettingsStorage& storage);
+// The two parts of loadSettings, each read as it reads them: what the windows show, with no
+// shortcut slot read, and the shortcut slots alone.
+ShownSettings loadShownSettings(SettingsStorage& storage);
+shortcuts::ShortcutTable loadShortcuts(SettingsStorage& storage);
 
 // Writes every value of kStoredValues, then syncs. False when the sync failed.
 bool saveSettings(SettingsStorage& storage, const SettingsSnapshot& settings);

@@ -295,5 +295,66 @@ TEST(StoredValues, AMissingOrGarbledValueFallsBackAndSpoilsNoOther) {
     }
 }
 
+// Storages a start may meet: no save, a save, and a save with one value missing or garbled.
+std::vector<MemoryStorage> storagesAStartMayMeet() {
+    std::vector<MemoryStorage> storages(1);
+    storages.front().values["shengyinkaiguan/kaiguan"] = "真";  // ignored without the marker
+    MemoryStorage saved;
+    saveSettings(saved, sampleSettings());
+    storages.push_back(saved);
+    for (const StoredValue& v : kStoredValues) {
+        if (v.kind == ValueKind::Marker) continue;
+        MemoryStorage missing = saved;
+        missing.values.erase(MemoryStorage::key(v.group, v.name));
+        storages.push_back(missing);
+        MemoryStorage garbled = saved;
+        garbled.values[MemoryStorage::key(v.group, v.name)] = "\xff\x01 垃圾";
+        storages.push_back(garbled);
+    }
+    return storages;
+}
+
+// Records which values were read.
+class ReadRecordingStorage : public MemoryStorage {
+  public:
+    std::optional<std::string> readText(std::string_view group, std::string_view name) override {
+        read.insert(key(group, name));
+        return MemoryStorage::readText(group, name);
+    }
+    std::set<std::string> read;
+};
+
+TEST(SettingsStore, TheShownPartAndTheShortcutsReadApartAsTogether) {
+    for (MemoryStorage& storage : storagesAStartMayMeet()) {
+        const LoadedSettings whole = loadSettings(storage);
+        const ShownSettings shown = loadShownSettings(storage);
+        EXPECT_EQ(shown.soundOn, whole.soundOn);
+        EXPECT_EQ(shown.roundingCaption, whole.roundingCaption);
+        EXPECT_EQ(shown.decimalCaption, whole.decimalCaption);
+        EXPECT_EQ(shown.roundingMode, whole.roundingMode);
+        EXPECT_EQ(shown.decimalSetting, whole.decimalSetting);
+        EXPECT_EQ(loadShortcuts(storage), whole.shortcuts);
+    }
+}
+
+TEST(SettingsStore, EachPartReadsOnlyItsOwnValues) {
+    ReadRecordingStorage storage;
+    saveSettings(storage, sampleSettings());
+    const std::string marker = MemoryStorage::key(kVersionGroup, kStoredValues.front().name);
+    loadShownSettings(storage);
+    for (const StoredValue& v : kStoredValues) {
+        EXPECT_EQ(storage.read.count(MemoryStorage::key(v.group, v.name)),
+                  v.kind != ValueKind::Shortcut ? 1u : 0u)
+            << v.name;
+    }
+    storage.read.clear();
+    loadShortcuts(storage);
+    for (const StoredValue& v : kStoredValues) {
+        EXPECT_EQ(storage.read.count(MemoryStorage::key(v.group, v.name)),
+                  v.kind == ValueKind::Shortcut || v.kind == ValueKind::Marker ? 1u : 0u)
+            << v.name;
+    }
+}
+
 }  // namespace
 }  // namespace cenke::settings
