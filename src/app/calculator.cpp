@@ -92,8 +92,9 @@ Calculator::~Calculator() {
 
 bool Calculator::start() {
     if (!environment_.startPicturePath.isEmpty()) {
-        // The window system takes in the pictures while the windows are made: after their
-        // maps, showing them sends it no more than their names.
+        // The pictures' connection is made while the windows are made, and the window system
+        // takes in their pixels while it maps the windows: showing them then sends it no more
+        // than their names.
         startCover_ = std::make_unique<StartCover>(environment_.startPicturePath,
                                                    [this] { return shownLook(); });
         startCover_->send();
@@ -141,6 +142,7 @@ bool Calculator::start() {
     keypad_->show();
     stack_->setLayoutInProgress(false);
     flushWindowSystem();
+    if (startCover_) startCover_->sendPixels();
     // The captions and the sound mark the windows first show come from the settings. While the
     // window system maps the windows, the start picture is checked against that look: it then
     // shows the picture at once, long before the windows could have drawn themselves.

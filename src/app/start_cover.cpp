@@ -32,6 +32,10 @@ void StartCover::send() {
     if (read_) sender_ = std::make_unique<PictureSender>(read_->pictures);
 }
 
+void StartCover::sendPixels() {
+    if (sender_) sender_->sendPixels();
+}
+
 QByteArray StartCover::signature() const {
     // The native windows are made here at the latest, so that their pixel ratio is their own.
     for (QWidget* window : windows_) window->winId();

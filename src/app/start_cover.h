@@ -27,11 +27,13 @@ class StartCover {
     StartCover(QString path, std::function<QByteArray()> shownLook);
     ~StartCover();
 
-    // As early as the window system is there: the kept pictures go to it while the program
-    // makes its windows, whatever look they are for (the windows' frames, which tell, do not
-    // exist yet). Pictures for another look are let go at `cover`, the others once the windows
-    // have drawn themselves.
+    // As early as the window system is there: a connection is made for the kept pictures while
+    // the program makes its windows, whatever look they are for (the windows' frames, which
+    // tell, do not exist yet). Pictures for another look are let go at `cover`, the others once
+    // the windows have drawn themselves.
     void send();
+    // Once the windows are shown: their pixels go to the window system while it maps them.
+    void sendPixels();
     // Before the windows have drawn themselves, once their frames have their first size (the
     // controls need not be made yet): makes the picture `send` read their background when it is
     // the one kept for their look. Returns whether it did.

@@ -14,11 +14,13 @@ PictureSender::PictureSender(std::vector<QImage> pictures)
     if (toolkit == nullptr || displayName.empty()) return;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(toolkit)).data;
     if (screen == nullptr) return;
-    thread_ = std::thread(&PictureSender::send, this, std::move(displayName), screen->root);
+    thread_ = std::thread(&PictureSender::send, this, std::move(displayName), screen->root,
+                          go_.get_future());
 }
 
 PictureSender::~PictureSender() {
-    sent();
+    letThreadGo(false);
+    if (thread_.joinable()) thread_.join();
     if (connection_ == nullptr) return;
     // Everything the toolkit asked of the server with the pictures (windows' backgrounds) has
     // been done before the pictures go with the connection.
@@ -27,12 +29,23 @@ PictureSender::~PictureSender() {
     xcb_disconnect(connection_);
 }
 
+void PictureSender::letThreadGo(bool sendPixels) {
+    if (goGiven_) return;
+    goGiven_ = true;
+    go_.set_value(sendPixels);
+}
+
+void PictureSender::sendPixels() {
+    letThreadGo(true);
+}
+
 const std::vector<SentPicture>& PictureSender::sent() {
+    sendPixels();
     if (thread_.joinable()) thread_.join();
     return sent_;
 }
 
-void PictureSender::send(std::string displayName, std::uint32_t root) {
+void PictureSender::send(std::string displayName, std::uint32_t root, std::future<bool> go) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(displayName.c_str(), &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
@@ -46,6 +59,10 @@ void PictureSender::send(std::string displayName, std::uint32_t root) {
     const bool sameScreen = screen != nullptr && screen->root == root;
     const std::uint8_t depth = sameScreen ? screen->root_depth : 0;
     if (depth != 24 && depth != 32) {
+        xcb_disconnect(connection);
+        return;
+    }
+    if (!go.get()) {
         xcb_disconnect(connection);
         return;
     }

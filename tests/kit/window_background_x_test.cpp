@@ -124,6 +124,24 @@ class WindowBackgroundTest : public QObject {
         checkServerShowsThePictures(w);
     }
 
+    // The pixels wait to be let go: a sender let go before that ends without sending them, and
+    // one told twice sends them once.
+    void aSenderSendsItsPixelsWhenToldAndNotBefore() {
+        const Windows w = threeWindows();
+        { PictureSender unsent(w.pictures); }
+        PictureSender sender(w.pictures);
+        sender.sendPixels();
+        sender.sendPixels();
+        const std::vector<SentPicture>& sent = sender.sent();
+        QCOMPARE(sent.size(), w.pictures.size());
+        for (const SentPicture& picture : sent) QVERIFY(picture.pixmap != 0);
+        for (const auto& window : w.owned) window->show();
+        flushWindowSystem();
+        for (std::size_t i = 0; i < sent.size(); ++i)
+            QVERIFY(setWindowBackground(*w.owned[i], sent[i]));
+        checkServerShowsThePictures(w);
+    }
+
     // A picture the server cannot take as it is goes without a name; the others still go.
     void aPictureTheServerCannotTakeIsNotSent() {
         const QImage good = pattern({20, 10}, 4);
