@@ -240,7 +240,7 @@ void Calculator::makeTape() {
     tape_ = std::make_unique<TapeController>(TapeController::Context{
         session_, *keypad_, *display_, *title_, *stack_, environment_.tapeDirectory,
         [this] { playIfOn(KeySound::Window); }, [this](LabelSet changed) { drawLabels(changed); },
-        [this](const QString& key) { pressButton(key); },
+        [this] { refreshDisplay(); }, [this](const QString& key) { pressButton(key); },
         [this](DeskAction action) { runDeskAction(action); }});
 }
 

@@ -134,7 +134,11 @@ void TapeController::toggleTape() {
             [this](const tape::TapeLine& line) { return context_.session.correctionRefusal(line); },
             [this](const tape::TapeLine& line, const std::string& number) {
                 const Session::Correction done = context_.session.correct(line, number);
-                if (done.applied) context_.drawLabels(done.changed);
+                // The display shows the corrected result as a key would: fitted to it.
+                if (done.applied) {
+                    context_.drawLabels(done.changed);
+                    context_.refreshDisplay();
+                }
                 // The block goes to the window now: the editor scrolls to it.
                 showNewTapeLines();
                 return done.notice;

@@ -39,6 +39,7 @@ class TapeController : public QObject {
         QString tapeDirectory;  // empty: the tape is not kept
         std::function<void()> playWindowSound;
         std::function<void(LabelSet)> drawLabels;
+        std::function<void()> refreshDisplay;             // fits the display to the number it shows
         std::function<void(const QString&)> pressButton;  // a calculator key, as clicked
         std::function<void(DeskAction)> runDeskAction;
     };

@@ -44,7 +44,7 @@ class ControllersTest : public QObject {
     static std::unique_ptr<TapeController> tapeFor(Desk& desk) {
         return std::make_unique<TapeController>(TapeController::Context{
             desk.session, desk.keypad, desk.display, desk.title, desk.stack, QString(),
-            [&desk] { ++desk.windowSounds; }, [](LabelSet) {},
+            [&desk] { ++desk.windowSounds; }, [](LabelSet) {}, [] {},
             [&desk](const QString& key) { desk.pressed << key; }, [](DeskAction) {}});
     }
 

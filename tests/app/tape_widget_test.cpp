@@ -382,6 +382,36 @@ class TapeWidgetTest : public CalculatorTest {
         QVERIFY(bar->value() <= indexOf(QStringLiteral("更正 12.5 → 10")));
     }
 
+    // A correction leaves the display as keying the corrected calculation would: fitted to the
+    // number it now shows, with the group marks of that number alone.
+    void aCorrectedResultIsShownAsKeyingItWould() {
+        struct Look {
+            QRect display;
+            QRect number;
+            std::vector<bool> marks;
+        };
+        const auto look = [this] {
+            Look l{display()->geometry(), display()->number()->geometry(), {}};
+            for (int k = 1; k <= 6; ++k) l.marks.push_back(display()->mark(k)->isVisible());
+            return l;
+        };
+        pressKeys("9 * 7 =");
+        const Look keyed = look();
+        pressKeys("AC 123456789 * 7 =");
+        QCOMPARE(shown(), QStringLiteral("864197523"));
+        QVERIFY(display()->width() > keyed.display.width());
+        QVERIFY(look().marks != keyed.marks);
+        openTape();
+        QVERIFY(tape()->editLine(indexOf(printed("123456789", "×"))));
+        tape()->editor()->setText(QStringLiteral("9"));
+        QTest::keyClick(tape()->editor(), Qt::Key_Return);
+        QCOMPARE(shown(), QStringLiteral("63"));
+        const Look corrected = look();
+        QCOMPARE(corrected.display, keyed.display);
+        QCOMPARE(corrected.number, keyed.number);
+        QCOMPARE(corrected.marks, keyed.marks);
+    }
+
     void escapeCancelsAndEnterOrF2OnTheSelectedLineOpensTheEditor() {
         pressKeys("7 + 5 =");
         openTape();
