@@ -86,7 +86,10 @@ TapeWindow::TapeWindow() : SkinnedWindow(QStringLiteral("TapeWindow"), QSize(kWi
 
     view_ = new QPlainTextEdit(this);
     view_->setObjectName(QStringLiteral("纸带内容"));
-    view_->setGeometry(8, 24, 216, 290);
+    // Wide enough for the widest line a correction marks, 24 columns then " 改", beside the
+    // scroll bar of a tape that scrolls: the marks never hide behind a sideways scroll.
+    view_->setGeometry(4, 24, 224, 290);
+    view_->document()->setDocumentMargin(1);
     view_->setReadOnly(true);
     view_->setLineWrapMode(QPlainTextEdit::NoWrap);
     view_->setMaximumBlockCount(kShownLines);

@@ -412,6 +412,27 @@ class TapeWidgetTest : public CalculatorTest {
         QCOMPARE(corrected.marks, keyed.marks);
     }
 
+    // In a tape long enough to scroll, the lines a correction marks show whole: the widest such
+    // line (24 columns of figures, then " 改") fits beside the scroll bar, and the correction
+    // leaves nothing to scroll sideways.
+    void aCorrectionsMarksShowWholeInATapeThatScrolls() {
+        for (int i = 0; i < 30; ++i) pressKeys("AC 7 * 8 =");
+        pressKeys("AC 12.5 * 3 =");
+        openTape();
+        QPlainTextEdit* view = tape()->view();
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        const QString widest = QString::fromStdString(
+            tape::withChangedMark(std::string(static_cast<std::size_t>(tape::kLineColumns), '0')));
+        const qreal margins = 2 * view->document()->documentMargin();
+        QVERIFY(view->fontMetrics().horizontalAdvance(widest) + margins <=
+                view->viewport()->width());
+        QVERIFY(tape()->editLine(indexOf(printed("12.5", "×"))));
+        tape()->editor()->setText(QStringLiteral("10"));
+        QTest::keyClick(tape()->editor(), Qt::Key_Return);
+        QCOMPARE(shown(), QStringLiteral("30"));
+        QTRY_COMPARE(view->horizontalScrollBar()->maximum(), 0);
+    }
+
     void escapeCancelsAndEnterOrF2OnTheSelectedLineOpensTheEditor() {
         pressKeys("7 + 5 =");
         openTape();
