@@ -18,6 +18,10 @@ class QUrl;
 
 namespace cenke {
 
+namespace keyboard {
+class SettingsFile;
+}
+
 class KeypadWindow;
 class DisplayWindow;
 class TitleWindow;
@@ -151,6 +155,7 @@ class Calculator : public QObject {
     std::unique_ptr<ShortcutController> shortcuts_;
     std::unique_ptr<StartCover> startCover_;
     bool shortcutsToLoad_ = false;  // the settings were loaded, but not yet their shortcuts
+    std::unique_ptr<keyboard::SettingsFile> startSettings_;  // the file they are read from
     bool startFinished_ = false;
     std::unique_ptr<QObject> afterFirstPaint_;  // last: watches the windows above
 };

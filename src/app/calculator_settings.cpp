@@ -10,27 +10,22 @@
 namespace cenke {
 
 void Calculator::loadSettings() {
+    if (!environment_.settingsPath.isEmpty())
+        startSettings_ = std::make_unique<keyboard::SettingsFile>(environment_.settingsPath);
     // Drawn once the windows' controls are made.
-    if (environment_.settingsPath.isEmpty()) {
-        session_.applyShownSettings(settings::defaultSettings());
-    } else {
-        keyboard::SettingsFile file(environment_.settingsPath);
-        session_.applyShownSettings(settings::loadShownSettings(file));
-    }
-    // Nothing on screen shows the shortcuts: they are read and applied once the windows are
-    // painted, or by whatever needs them before that.
+    session_.applyShownSettings(startSettings_ ? settings::loadShownSettings(*startSettings_)
+                                               : settings::defaultSettings());
+    // Nothing on screen shows the shortcuts: they are read from the same file and applied once
+    // the windows are painted, or by whatever needs them before that.
     shortcutsToLoad_ = true;
 }
 
 void Calculator::applyLoadedShortcuts() {
     if (!shortcutsToLoad_) return;
     shortcutsToLoad_ = false;
-    if (environment_.settingsPath.isEmpty()) {
-        session_.applyShortcuts(settings::defaultSettings().shortcuts);
-    } else {
-        keyboard::SettingsFile file(environment_.settingsPath);
-        session_.applyShortcuts(settings::loadShortcuts(file));
-    }
+    session_.applyShortcuts(startSettings_ ? settings::loadShortcuts(*startSettings_)
+                                           : settings::defaultSettings().shortcuts);
+    startSettings_.reset();
     shortcuts_->showShortcutTexts();
     shortcuts_->showShortcutTips();
 }
