@@ -170,7 +170,7 @@ bool Calculator::start() {
 }
 
 void Calculator::finishStart() {
-    stack_->rejoinCaptionStrip();
+    stack_->rejoinColumn();
     if (startCover_) startCover_->uncover();
     applyLoadedShortcuts();
     // The tray icon before the files: it is the one the user may see.

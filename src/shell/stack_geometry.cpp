@@ -121,6 +121,11 @@ Rect messageAnchor(const std::optional<Rect>& title, const std::optional<Rect>& 
     return best;
 }
 
+std::optional<Rect> strayDisplay(const StackGeometry& s) {
+    if (joinedBelow(s.display, s.keypad)) return std::nullopt;
+    return followKeypad(s).display;
+}
+
 std::optional<Rect> strayCaptionStrip(const StackGeometry& s) {
     if (!joinedBelow(s.display, s.keypad) || joinedBelow(s.title, s.display)) return std::nullopt;
     return followKeypad(s).title;

@@ -77,5 +77,9 @@ Rect messageAnchor(const std::optional<Rect>& title, const std::optional<Rect>& 
 // and the keypad still form (the wrong place above, once the windows are mapped): on the
 // display. Empty when it is joined, or when the display is not joined to the keypad either.
 std::optional<Rect> strayCaptionStrip(const StackGeometry& s);
+// Where the display belongs when the toolkit holds it out of the column once the windows are
+// mapped (a window manager busy with the maps may report it at the screen's corner): on the
+// keypad, as followKeypad places it. Empty when it is joined.
+std::optional<Rect> strayDisplay(const StackGeometry& s);
 
 }  // namespace cenke

@@ -122,12 +122,15 @@ StackGeometry WindowStack::currentGeometry() const {
             screenArea(),    settingsShown,    settingsSide_};
 }
 
-void WindowStack::rejoinCaptionStrip() {
-    const std::optional<Rect> home = strayCaptionStrip(currentGeometry());
-    if (!home) return;
+void WindowStack::rejoinColumn() {
     const bool inProgress = layoutInProgress_;
     layoutInProgress_ = true;  // the others stay where they are
-    place(title_, *home, false);
+    if (const std::optional<Rect> home = strayDisplay(currentGeometry())) {
+        displayOffset_ = home->left - keypad_.x();
+        place(display_, *home, false);
+    }
+    if (const std::optional<Rect> home = strayCaptionStrip(currentGeometry()))
+        place(title_, *home, false);
     layoutInProgress_ = inProgress;
 }
 

@@ -64,9 +64,10 @@ class WindowStack : public QObject {
     bool trayAvailable() const;
 
     StackGeometry currentGeometry() const;
-    // Puts the caption strip back on the display where the toolkit holds it elsewhere once the
-    // windows are mapped (see strayCaptionStrip); the window system already shows it there.
-    void rejoinCaptionStrip();
+    // Puts the display back on the keypad and the caption strip back on the display where the
+    // toolkit holds them elsewhere once the windows are mapped (see strayDisplay and
+    // strayCaptionStrip); the window system already shows them there.
+    void rejoinColumn();
     // What messages open over: the shown windows of the stack (see messageAnchor).
     Rect messageAnchor() const;
     // The available area of the screen the stack stands on.

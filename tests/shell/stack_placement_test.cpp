@@ -226,6 +226,31 @@ TEST(StackGeometry, AStrayCaptionStripGoesBackOnTheDisplay) {
     EXPECT_EQ(strayCaptionStrip(loose), std::nullopt);
 }
 
+// A display the toolkit holds out of the column goes back on the keypad, at the width it has;
+// one that is joined is left as it is.
+TEST(StackGeometry, AStrayDisplayGoesBackOnTheKeypad) {
+    StackGeometry joined;
+    joined.keypad = keypadAt(523, 287);
+    joined.display = {523, 234, 232, 53};
+    joined.title = {523, 217, 232, 17};
+    joined.screen = kScreen;
+    EXPECT_EQ(strayDisplay(joined), std::nullopt);
+
+    StackGeometry stray = joined;
+    stray.display = {0, 0, 232, 53};
+    EXPECT_EQ(strayDisplay(stray), joined.display);
+
+    StackGeometry wide = joined;  // a long number typed before the windows were drawn
+    wide.display = {465, 0, 290, 53};
+    EXPECT_EQ(strayDisplay(wide), (Rect{465, 234, 290, 53}));
+
+    // Back on the keypad, the display gives the caption strip its place again.
+    StackGeometry both = stray;
+    both.title = {0, 0, 232, 17};
+    both.display = *strayDisplay(both);
+    EXPECT_EQ(strayCaptionStrip(both), joined.title);
+}
+
 // Messages open over the shown windows of the stack; one reported out of the column for a
 // moment is left out rather than stretching the anchor to its place.
 TEST(DialogPlacement, TheAnchorIsTheJoinedColumn) {
