@@ -6,7 +6,8 @@
 # A round starts each program once, in turn, so that a change in the machine's load meets all
 # alike (the order turns from round to round); the ratios are the medians of the rounds' own
 # ratios. Other cenke-calc programs (a build of an earlier commit, say) are started in the same
-# rounds and reported beside this build's.
+# rounds and reported beside this build's, with the median and quartiles of the rounds' own
+# differences from this build: on a noisy machine that is how a change to start-up is judged.
 # With STARTUP_RAW=FILE each round's figures are also appended to FILE.
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -48,36 +49,4 @@ for round in $(seq 1 "$rounds"); do
   line="${figures[*]}"
   echo "$line"
   if [ -n "${STARTUP_RAW:-}" ]; then echo "$line" >> "$STARTUP_RAW"; fi
-done | awk -v names="${calcs[*]}" '
-  # Fields of a round: the floor (last map, last paint, KiB, map, paint), then per cenke-calc
-  # (last map, last paint, KiB, map and paint of each of its three windows): 9 fields each.
-  function median(values, n,   i, j, t) {
-    for (i = 2; i <= n; ++i)
-      for (j = i; j > 1 && values[j - 1] > values[j]; --j) {
-        t = values[j]; values[j] = values[j - 1]; values[j - 1] = t
-      }
-    return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
-  }
-  function column(c,   i) { for (i = 1; i <= NR; ++i) v[i] = f[i, c]; return median(v, NR) }
-  function ratio(a, b,   i) { for (i = 1; i <= NR; ++i) v[i] = f[i, a] / f[i, b]; return median(v, NR) }
-  { for (c = 1; c <= NF; ++c) f[NR, c] = $c }
-  END {
-    count = split(names, name, " ")
-    printf "%-30s %10s %12s %10s\n", "window", "map (ms)", "paint (ms)", "RSS (MiB)"
-    printf "%-30s %10.1f %12.1f %10.1f\n", "minimal Qt window", column(4), column(5), column(3) / 1024
-    split("first second third", nth, " ")
-    for (p = 1; p <= count; ++p) {
-      o = 5 + 9 * (p - 1)  # the field just before those of program p
-      label = "cenke-calc"
-      if (p > 1) label = "program " p
-      if (p > 1) printf "%s: %s\n", label, name[p]
-      for (w = 1; w <= 3; ++w)
-        printf "%-30s %10.1f %12.1f\n", label ", " nth[w] " window mapped", column(o + 2 + 2 * w),
-               column(o + 3 + 2 * w)
-      printf "%-30s %10.1f %12.1f %10.1f\n", label ", last of the three", column(o + 1),
-             column(o + 2), column(o + 3) / 1024
-      printf "%s against the minimal window (median of %d per-round ratios):\n", label, NR
-      printf "  last map %.2fx, last paint %.2fx, resident memory %.2fx\n",
-        ratio(o + 1, 1), ratio(o + 2, 2), ratio(o + 3, 3)
-    }
-  }'
+done | awk -v names="${calcs[*]}" -f "$(dirname "$0")/startup_report.awk"
