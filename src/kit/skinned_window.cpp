@@ -51,8 +51,9 @@ void SkinnedWindow::enterEvent(QEnterEvent* event) {
 
 void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
     emit pointerEntered();
-    if (draggable_ && event->button() == Qt::LeftButton)
-        pressOffset_ = event->globalPosition().toPoint() - pos();
+    if (event->button() != Qt::LeftButton) return;
+    emit pressed();
+    if (draggable_) pressOffset_ = event->globalPosition().toPoint() - pos();
 }
 
 void SkinnedWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -68,16 +69,18 @@ void SkinnedWindow::mouseMoveEvent(QMouseEvent* event) {
     if ((target - pos()).manhattanLength() < QApplication::startDragDistance()) return;
     QWindow* window = windowHandle();
     if (window != nullptr && window->startSystemMove()) {
-        pressOffset_.reset();  // the window manager moves the window from here on
+        pressOffset_.reset();
+        emit systemMoveStarted();
         return;
     }
     manualDrag_ = true;
     move(target);
 }
 
-void SkinnedWindow::mouseReleaseEvent(QMouseEvent*) {
+void SkinnedWindow::mouseReleaseEvent(QMouseEvent* event) {
     pressOffset_.reset();
     manualDrag_ = false;
+    if (event->button() == Qt::LeftButton) emit released();
 }
 
 }  // namespace cenke

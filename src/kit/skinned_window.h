@@ -33,6 +33,11 @@ class SkinnedWindow : public QWidget {
   signals:
     void moved();           // the window's position changed
     void pointerEntered();  // the pointer moved over the window's own surface
+    void pressed();         // the left button went down on it: a drag may begin here
+    // The window manager moves the window from here on, holding the pointer, until the button
+    // is released (released() then).
+    void systemMoveStarted();
+    void released();  // the left button went up, or the window manager's move ended
 
   protected:
     // Controls made in a shown window are shown only when asked, as showing the window does for

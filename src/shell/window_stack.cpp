@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "display/display_window.h"
@@ -56,19 +57,30 @@ QIcon trayPicture() {
 
 WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWindow& title,
                          Hooks hooks)
-    : keypad_(keypad), display_(display), title_(title), hooks_(std::move(hooks)) {
+    : keypad_(keypad),
+      display_(display),
+      title_(title),
+      hooks_(std::move(hooks)),
+      systemMoveSettled_(new QTimer(this)) {
+    systemMoveSettled_->setSingleShot(true);
+    systemMoveSettled_->setInterval(kSystemMoveSettleMs);
+    connect(systemMoveSettled_, &QTimer::timeout, this, [this] { systemMove_ = Leader::None; });
     connect(&keypad_, &SkinnedWindow::moved, this, &WindowStack::followKeypad);
     connect(&display_, &SkinnedWindow::moved, this, &WindowStack::followDisplay);
     connect(&title_, &SkinnedWindow::moved, this, &WindowStack::followTitle);
 
-    connect(&keypad_, &SkinnedWindow::pointerEntered, this, [this] { leader_ = Leader::Keypad; });
-    connect(&title_, &SkinnedWindow::pointerEntered, this, [this] { leader_ = Leader::Title; });
-    connect(&title_, &TitleWindow::titleLabelEntered, this, [this] { leader_ = Leader::Title; });
-    auto displayLeads = [this] {
-        leader_ = Leader::Display;
-        layoutInProgress_ = false;
-    };
-    connect(&display_, &SkinnedWindow::pointerEntered, this, displayLeads);
+    const std::pair<SkinnedWindow*, Leader> windows[] = {
+        {&keypad_, Leader::Keypad}, {&display_, Leader::Display}, {&title_, Leader::Title}};
+    for (const auto& [window, leader] : windows) {
+        connect(window, &SkinnedWindow::pointerEntered, this,
+                [this, leader] { pointerOver(leader); });
+        connect(window, &SkinnedWindow::pressed, this, [this, leader] { takeLead(leader); });
+        connect(window, &SkinnedWindow::systemMoveStarted, this,
+                [this, leader] { systemMoveStarted(leader); });
+        connect(window, &SkinnedWindow::released, this, [this, leader] { releasedOn(leader); });
+    }
+    connect(&title_, &TitleWindow::titleLabelEntered, this, [this] { pointerOver(Leader::Title); });
+    auto displayLeads = [this] { pointerOver(Leader::Display); };
     connect(&display_, &DisplayWindow::statusLabelEntered, this, displayLeads);
     connect(&display_, &DisplayWindow::numberLabelEntered, this, [this, displayLeads] {
         displayLeads();
@@ -183,6 +195,30 @@ void WindowStack::followKeypad() {
 void WindowStack::followDisplay() {
     if (leader_ != Leader::Display || layoutInProgress_) return;
     applyGeometry(cenke::followDisplay(currentGeometry(), displayOffset_), false);
+}
+
+void WindowStack::pointerOver(Leader window) {
+    // A drag of the caption strip, 17 pixels high, soon has the pointer over the display, and
+    // the window manager keeps it there while it moves the strip; some report the strip's new
+    // place only after the button is up, when the display has seen the pointer again.
+    if (systemMove_ != Leader::None) return;
+    takeLead(window);
+}
+
+void WindowStack::takeLead(Leader window) {
+    systemMove_ = Leader::None;
+    systemMoveSettled_->stop();
+    leader_ = window;
+    if (window == Leader::Display) layoutInProgress_ = false;
+}
+
+void WindowStack::systemMoveStarted(Leader window) {
+    takeLead(window);
+    systemMove_ = window;
+}
+
+void WindowStack::releasedOn(Leader window) {
+    if (window == systemMove_) systemMoveSettled_->start();
 }
 
 void WindowStack::followTitle() {

@@ -9,6 +9,8 @@
 #include "display/display_layout.h"
 #include "shell/stack_geometry.h"
 
+class QTimer;
+
 namespace cenke {
 
 class KeypadWindow;
@@ -40,6 +42,9 @@ class WindowStack : public QObject {
 
     Leader leader() const { return leader_; }
     void setLeader(Leader leader) { leader_ = leader; }
+    // How long after the end of a window manager's move its last position may still arrive:
+    // until then the window it moved keeps the lead.
+    static constexpr int kSystemMoveSettleMs = 250;
     bool layoutInProgress() const { return layoutInProgress_; }
     void setLayoutInProgress(bool on) { layoutInProgress_ = on; }
     StackVisibility visibility() const;
@@ -83,6 +88,12 @@ class WindowStack : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The pointer over a window makes it lead, and so does a press on it. A window the window
+    // manager moves keeps the lead until a press, or until its move has ended and settled.
+    void pointerOver(Leader window);
+    void takeLead(Leader window);
+    void systemMoveStarted(Leader window);
+    void releasedOn(Leader window);
     void focusKeyCapture();
     void bringBack(QWidget& window);
     void applyGeometry(const StackGeometry& geometry, bool sizeSettings);
@@ -94,6 +105,8 @@ class WindowStack : public QObject {
     SettingsWindow* settings_ = nullptr;
     Hooks hooks_;
     Leader leader_ = Leader::None;
+    Leader systemMove_ = Leader::None;  // the window the window manager moves, while it leads
+    QTimer* systemMoveSettled_;
     bool layoutInProgress_ = false;
     int displayOffset_ = 0;  // the display's left edge right of the keypad's, as last placed
     Side settingsSide_ = Side::Right;  // of the side panel, as last placed

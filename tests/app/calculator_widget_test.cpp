@@ -252,6 +252,42 @@ class CalculatorWidgetTest : public CalculatorTest {
         verifyStacked();
     }
 
+    // The pointer moving over a window, no button held.
+    static void hoverOver(QWidget* window) {
+        const QPointF at(window->width() / 2.0, window->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(window, &move);
+    }
+
+    // A window manager takes the caption strip's move once the pointer is some pixels on, by
+    // then over the display, and keeps the pointer there while it moves the strip. It may report
+    // the strip's new place only after the button is up, when the display has seen the pointer
+    // again: the strip still leads, and the stack follows it.
+    void aStripTheWindowManagerMovesLeadsThoughThePointerCrossedTheDisplay() {
+        calc_->settings();
+        TitleWindow* strip = calc_->title();
+        MouseDrag drag(strip, {60, 14});
+        emit strip->systemMoveStarted();  // as when the window manager took the move
+        hoverOver(display());
+        drag.releaseAt({0, 40});  // the toolkit's release as the move ends
+        hoverOver(display());
+        QCOMPARE(calc_->stack()->leader(), WindowStack::Leader::Title);
+        moveAndSettle(strip, strip->pos() + QPoint(0, 40));
+        verifyStacked();
+        // Once the move has settled, the window the pointer is over leads again.
+        QTest::qWait(WindowStack::kSystemMoveSettleMs + 50);
+        hoverOver(keypad());
+        QCOMPARE(calc_->stack()->leader(), WindowStack::Leader::Keypad);
+        // A press takes the lead at once, settled or not.
+        MouseDrag again(strip, {60, 8});
+        emit strip->systemMoveStarted();
+        MouseDrag other(display(), {20, 40});
+        QCOMPARE(calc_->stack()->leader(), WindowStack::Leader::Display);
+        other.releaseAt({});
+        again.releaseAt({});
+    }
+
     void onlyTheLeaderDragsAndNotDuringLayout() {
         const QPoint keypadAt = keypad()->pos();
         calc_->stack()->setLeader(WindowStack::Leader::Keypad);
