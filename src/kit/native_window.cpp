@@ -50,6 +50,22 @@ bool windowManagerRunning() {
     return child != 0 && windowProperty(display, child, check) == child;
 }
 
+std::optional<QPoint> windowOnScreenAt(const QWidget& window) {
+    xcb_connection_t* connection = toolkitConnection();
+    if (connection == nullptr || !window.testAttribute(Qt::WA_WState_Created)) return {};
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (screen == nullptr) return {};
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()),
+                                  screen->root, 0, 0),
+        nullptr);
+    if (reply == nullptr) return {};
+    const QPoint at(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    return at;
+}
+
 void startNormalNextTime(QWidget& window) {
     Display* display = toolkitXDisplay();
     if (display == nullptr || !window.testAttribute(Qt::WA_WState_Created)) return;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <cstdint>
+#include <optional>
 
 class QImage;
 class QWidget;
@@ -32,6 +34,12 @@ struct SentPicture {
 bool setWindowBackground(QWidget& window, const SentPicture& picture);
 // Back to no background: the window system leaves the window to the program's drawing.
 void clearWindowBackground(QWidget& window);
+
+// Where the window system has the window's top-left corner on the screen now, in device pixels,
+// asked of it (a round trip). Some window managers tell the program where a window they move is
+// only once the move has ended; the toolkit's position is the one they last told. Empty for a
+// window not yet made and where there is no X server.
+std::optional<QPoint> windowOnScreenAt(const QWidget& window);
 
 // Sends what the program has drawn to the window system and waits until it has been taken. The
 // toolkit sends it when the event loop next waits for events; work that runs before that would

@@ -61,10 +61,14 @@ WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWind
       display_(display),
       title_(title),
       hooks_(std::move(hooks)),
-      systemMoveSettled_(new QTimer(this)) {
+      systemMoveSettled_(new QTimer(this)),
+      systemMoveTracker_(new QTimer(this)),
+      windowSystemPosition_(windowOnScreenAt) {
     systemMoveSettled_->setSingleShot(true);
     systemMoveSettled_->setInterval(kSystemMoveSettleMs);
     connect(systemMoveSettled_, &QTimer::timeout, this, [this] { systemMove_ = Leader::None; });
+    systemMoveTracker_->setInterval(kSystemMoveTrackMs);
+    connect(systemMoveTracker_, &QTimer::timeout, this, &WindowStack::trackSystemMove);
     connect(&keypad_, &SkinnedWindow::moved, this, &WindowStack::followKeypad);
     connect(&display_, &SkinnedWindow::moved, this, &WindowStack::followDisplay);
     connect(&title_, &SkinnedWindow::moved, this, &WindowStack::followTitle);
@@ -170,12 +174,14 @@ void WindowStack::placeSidePanelForOpening() {
     placeSettings(placeSidePanel(g), false);
 }
 
-void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings) {
+void WindowStack::applyGeometry(const StackGeometry& g, bool sizeSettings, const QWidget* leading) {
     // Recorded first: the display's own move event must find the stack already joined.
     displayOffset_ = g.display.left - g.keypad.left;
-    place(display_, g.display, false);
-    place(title_, g.title, false);
-    place(keypad_, g.keypad, false);
+    const std::pair<QWidget*, Rect> windows[] = {
+        {&display_, g.display}, {&title_, g.title}, {&keypad_, g.keypad}};
+    for (const auto& [window, where] : windows) {
+        if (window != leading) place(*window, where, false);
+    }
     if (settings_ != nullptr) placeSettings(g.settings, sizeSettings);
     emit arranged();
 }
@@ -188,13 +194,33 @@ void WindowStack::placeSettings(const Rect& where, bool withSize) {
 }
 
 void WindowStack::followKeypad() {
-    if (leader_ != Leader::Keypad) return;
-    applyGeometry(cenke::followKeypad(currentGeometry()), true);
+    if (leader_ == Leader::Keypad) follow(Leader::Keypad, currentGeometry(), nullptr);
 }
 
 void WindowStack::followDisplay() {
-    if (leader_ != Leader::Display || layoutInProgress_) return;
-    applyGeometry(cenke::followDisplay(currentGeometry(), displayOffset_), false);
+    if (leader_ == Leader::Display && !layoutInProgress_)
+        follow(Leader::Display, currentGeometry(), nullptr);
+}
+
+void WindowStack::followTitle() {
+    if (leader_ == Leader::Title && !layoutInProgress_)
+        follow(Leader::Title, currentGeometry(), nullptr);
+}
+
+void WindowStack::follow(Leader leader, const StackGeometry& g, const QWidget* leading) {
+    switch (leader) {
+        case Leader::Keypad:
+            applyGeometry(cenke::followKeypad(g), true, leading);
+            break;
+        case Leader::Display:
+            applyGeometry(cenke::followDisplay(g, displayOffset_), false, leading);
+            break;
+        case Leader::Title:
+            applyGeometry(cenke::followTitle(g), false, leading);
+            break;
+        case Leader::None:
+            break;
+    }
 }
 
 void WindowStack::pointerOver(Leader window) {
@@ -208,6 +234,7 @@ void WindowStack::pointerOver(Leader window) {
 void WindowStack::takeLead(Leader window) {
     systemMove_ = Leader::None;
     systemMoveSettled_->stop();
+    systemMoveTracker_->stop();
     leader_ = window;
     if (window == Leader::Display) layoutInProgress_ = false;
 }
@@ -215,15 +242,51 @@ void WindowStack::takeLead(Leader window) {
 void WindowStack::systemMoveStarted(Leader window) {
     takeLead(window);
     systemMove_ = window;
+    const QWidget& moved = *leadingWindow(window).window;
+    if (const std::optional<QPoint> onScreen = windowSystemPosition_(moved)) {
+        trackedFrom_ = trackedTo_ = moved.pos();
+        trackedFromOnScreen_ = *onScreen;
+        systemMoveTracker_->start();
+    }
 }
 
 void WindowStack::releasedOn(Leader window) {
-    if (window == systemMove_) systemMoveSettled_->start();
+    if (window != systemMove_) return;
+    systemMoveTracker_->stop();
+    systemMoveSettled_->start();
 }
 
-void WindowStack::followTitle() {
-    if (leader_ != Leader::Title || layoutInProgress_) return;
-    applyGeometry(cenke::followTitle(currentGeometry()), false);
+WindowStack::Leading WindowStack::leadingWindow(Leader window) const {
+    switch (window) {
+        case Leader::Keypad:
+            return {&keypad_, &StackGeometry::keypad};
+        case Leader::Display:
+            return {&display_, &StackGeometry::display};
+        case Leader::Title:
+        case Leader::None:
+            break;
+    }
+    return {&title_, &StackGeometry::title};
+}
+
+void WindowStack::trackSystemMove() {
+    const Leading moved = leadingWindow(systemMove_);
+    const std::optional<QPoint> onScreen =
+        systemMove_ != Leader::None ? windowSystemPosition_(*moved.window) : std::nullopt;
+    if (!onScreen) {
+        systemMoveTracker_->stop();
+        return;
+    }
+    const QPoint at =
+        trackedFrom_ +
+        (QPointF(*onScreen - trackedFromOnScreen_) / moved.window->devicePixelRatioF()).toPoint();
+    if (at == trackedTo_) return;
+    trackedTo_ = at;
+    StackGeometry g = currentGeometry();
+    (g.*moved.rect).left = at.x();
+    (g.*moved.rect).top = at.y();
+    // The moved window is the window manager's: only the others are placed.
+    follow(systemMove_, g, moved.window);
 }
 
 void WindowStack::focusKeyCapture() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <functional>
+#include <optional>
 
 #include "display/display_layout.h"
 #include "shell/stack_geometry.h"
@@ -45,6 +46,15 @@ class WindowStack : public QObject {
     // How long after the end of a window manager's move its last position may still arrive:
     // until then the window it moved keeps the lead.
     static constexpr int kSystemMoveSettleMs = 250;
+    // While the window manager moves a window, the others follow where the window system shows
+    // it, asked this often, since some window managers tell the program only at the end.
+    static constexpr int kSystemMoveTrackMs = 16;
+    // Where the window system shows a window, in device pixels (windowOnScreenAt); tests replace
+    // it.
+    using WindowSystemPosition = std::function<std::optional<QPoint>(const QWidget&)>;
+    void setWindowSystemPosition(WindowSystemPosition position) {
+        windowSystemPosition_ = std::move(position);
+    }
     bool layoutInProgress() const { return layoutInProgress_; }
     void setLayoutInProgress(bool on) { layoutInProgress_ = on; }
     StackVisibility visibility() const;
@@ -94,9 +104,20 @@ class WindowStack : public QObject {
     void takeLead(Leader window);
     void systemMoveStarted(Leader window);
     void releasedOn(Leader window);
+    void trackSystemMove();
+    // The window a leader names, and its place in a stack's geometry.
+    struct Leading {
+        QWidget* window;
+        Rect StackGeometry::*rect;
+    };
+    Leading leadingWindow(Leader window) const;
+    // Places the others where `leader`, as `geometry` has it, takes them.
+    void follow(Leader leader, const StackGeometry& geometry, const QWidget* leading);
     void focusKeyCapture();
     void bringBack(QWidget& window);
-    void applyGeometry(const StackGeometry& geometry, bool sizeSettings);
+    // Places the windows as `geometry` has them, but for `leading`, which is where it is.
+    void applyGeometry(const StackGeometry& geometry, bool sizeSettings,
+                       const QWidget* leading = nullptr);
     void placeSettings(const Rect& where, bool withSize);
 
     KeypadWindow& keypad_;
@@ -107,6 +128,13 @@ class WindowStack : public QObject {
     Leader leader_ = Leader::None;
     Leader systemMove_ = Leader::None;  // the window the window manager moves, while it leads
     QTimer* systemMoveSettled_;
+    QTimer* systemMoveTracker_;
+    WindowSystemPosition windowSystemPosition_;
+    // The moved window's position when the move began, as the toolkit and as the window system
+    // had it, and where the others last followed it to.
+    QPoint trackedFrom_;
+    QPoint trackedFromOnScreen_;
+    QPoint trackedTo_;
     bool layoutInProgress_ = false;
     int displayOffset_ = 0;  // the display's left edge right of the keypad's, as last placed
     Side settingsSide_ = Side::Right;  // of the side panel, as last placed

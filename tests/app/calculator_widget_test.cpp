@@ -288,6 +288,36 @@ class CalculatorWidgetTest : public CalculatorTest {
         again.releaseAt({});
     }
 
+    // Some window managers tell the toolkit where the strip they move is only once the move has
+    // ended: the others follow where the window system shows it while the move lasts, and the
+    // strip itself is left to the window manager.
+    void theStackFollowsWhereTheWindowSystemShowsAStripItMoves() {
+        calc_->settings();
+        TitleWindow* strip = calc_->title();
+        const QPoint stripAt = strip->pos();
+        const QPoint keypadAt = keypad()->pos();
+        const QPoint displayAt = display()->pos();
+        QPoint shownAt = stripAt;  // in device pixels, which are the toolkit's here
+        calc_->stack()->setWindowSystemPosition([&](const QWidget& w) -> std::optional<QPoint> {
+            return &w == strip ? shownAt : w.pos();
+        });
+        MouseDrag drag(strip, {60, 8});
+        emit strip->systemMoveStarted();
+        shownAt += QPoint(30, 45);
+        QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(30, 45));
+        QCOMPARE(display()->pos(), displayAt + QPoint(30, 45));
+        QCOMPARE(strip->pos(), stripAt);
+        shownAt += QPoint(-50, 10);
+        QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(-20, 55));
+        // The move ends; the window manager then tells the toolkit where the strip is.
+        drag.releaseAt({-20, 55});
+        shownAt += QPoint(5, 5);
+        QTest::qWait(3 * WindowStack::kSystemMoveTrackMs);
+        QCOMPARE(keypad()->pos(), keypadAt + QPoint(-20, 55));
+        moveAndSettle(strip, stripAt + QPoint(-15, 60));
+        verifyStacked();
+    }
+
     void onlyTheLeaderDragsAndNotDuringLayout() {
         const QPoint keypadAt = keypad()->pos();
         calc_->stack()->setLeader(WindowStack::Leader::Keypad);
