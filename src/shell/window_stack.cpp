@@ -134,8 +134,16 @@ void WindowStack::attachSettings(SettingsWindow& settings) {
 StackGeometry WindowStack::currentGeometry() const {
     const Rect settings = settings_ != nullptr ? settingsPlaced_ : Rect{};
     const bool settingsShown = settings_ != nullptr && settings_->isVisible();
-    return {rectOf(keypad_), rectOf(display_), rectOf(title_), settings,
-            screenArea(),    settingsShown,    settingsSide_};
+    StackGeometry g{rectOf(keypad_), rectOf(display_), rectOf(title_), settings,
+                    screenArea(),    settingsShown,    settingsSide_};
+    // A window the window manager moves is where the window system shows it, not where the
+    // toolkit was last told.
+    if (systemMoveTracker_->isActive()) {
+        Rect& moved = g.*leadingWindow(systemMove_).rect;
+        moved.left = trackedTo_.x();
+        moved.top = trackedTo_.y();
+    }
+    return g;
 }
 
 void WindowStack::rejoinColumn() {
@@ -282,11 +290,8 @@ void WindowStack::trackSystemMove() {
         (QPointF(*onScreen - trackedFromOnScreen_) / moved.window->devicePixelRatioF()).toPoint();
     if (at == trackedTo_) return;
     trackedTo_ = at;
-    StackGeometry g = currentGeometry();
-    (g.*moved.rect).left = at.x();
-    (g.*moved.rect).top = at.y();
     // The moved window is the window manager's: only the others are placed.
-    follow(systemMove_, g, moved.window);
+    follow(systemMove_, currentGeometry(), moved.window);
 }
 
 void WindowStack::focusKeyCapture() {

@@ -307,6 +307,10 @@ class CalculatorWidgetTest : public CalculatorTest {
         QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(30, 45));
         QCOMPARE(display()->pos(), displayAt + QPoint(30, 45));
         QCOMPARE(strip->pos(), stripAt);
+        // What the windows beside the stack go by has the strip where it is shown.
+        const StackGeometry during = calc_->stack()->currentGeometry();
+        QCOMPARE(QPoint(during.title.left, during.title.top), stripAt + QPoint(30, 45));
+        QCOMPARE(calc_->settings()->x(), keypad()->x() + keypad()->width() + 2);
         shownAt += QPoint(-50, 10);
         QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(-20, 55));
         // The move ends; the window manager then tells the toolkit where the strip is.
