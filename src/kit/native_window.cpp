@@ -66,6 +66,21 @@ std::optional<QPoint> windowOnScreenAt(const QWidget& window) {
     return at;
 }
 
+bool pointerButtonHeld() {
+    xcb_connection_t* connection = toolkitConnection();
+    if (connection == nullptr) return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (screen == nullptr) return false;
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+    if (reply == nullptr) return false;
+    constexpr std::uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
+                                       XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
+    const bool held = (reply->mask & kButtons) != 0;
+    std::free(reply);
+    return held;
+}
+
 void startNormalNextTime(QWidget& window) {
     Display* display = toolkitXDisplay();
     if (display == nullptr || !window.testAttribute(Qt::WA_WState_Created)) return;

@@ -40,6 +40,10 @@ void clearWindowBackground(QWidget& window);
 // only once the move has ended; the toolkit's position is the one they last told. Empty for a
 // window not yet made and where there is no X server.
 std::optional<QPoint> windowOnScreenAt(const QWidget& window);
+// Whether a pointer button is down now, as the X server has it (a round trip): the toolkit's
+// own record is of the last button event it saw, and a window manager's move takes the events.
+// False where there is no X server.
+bool pointerButtonHeld();
 
 // Sends what the program has drawn to the window system and waits until it has been taken. The
 // toolkit sends it when the event loop next waits for events; work that runs before that would

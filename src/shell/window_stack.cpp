@@ -63,7 +63,7 @@ WindowStack::WindowStack(KeypadWindow& keypad, DisplayWindow& display, TitleWind
       hooks_(std::move(hooks)),
       systemMoveSettled_(new QTimer(this)),
       systemMoveTracker_(new QTimer(this)),
-      windowSystemPosition_(windowOnScreenAt) {
+      windowSystem_{windowOnScreenAt, pointerButtonHeld} {
     systemMoveSettled_->setSingleShot(true);
     systemMoveSettled_->setInterval(kSystemMoveSettleMs);
     connect(systemMoveSettled_, &QTimer::timeout, this, [this] { systemMove_ = Leader::None; });
@@ -251,7 +251,7 @@ void WindowStack::systemMoveStarted(Leader window) {
     takeLead(window);
     systemMove_ = window;
     const QWidget& moved = *leadingWindow(window).window;
-    if (const std::optional<QPoint> onScreen = windowSystemPosition_(moved)) {
+    if (const std::optional<QPoint> onScreen = windowSystem_.position(moved)) {
         trackedFrom_ = trackedTo_ = moved.pos();
         trackedFromOnScreen_ = *onScreen;
         systemMoveTracker_->start();
@@ -259,7 +259,10 @@ void WindowStack::systemMoveStarted(Leader window) {
 }
 
 void WindowStack::releasedOn(Leader window) {
-    if (window != systemMove_) return;
+    if (window == systemMove_) endSystemMove();
+}
+
+void WindowStack::endSystemMove() {
     systemMoveTracker_->stop();
     systemMoveSettled_->start();
 }
@@ -280,18 +283,23 @@ WindowStack::Leading WindowStack::leadingWindow(Leader window) const {
 void WindowStack::trackSystemMove() {
     const Leading moved = leadingWindow(systemMove_);
     const std::optional<QPoint> onScreen =
-        systemMove_ != Leader::None ? windowSystemPosition_(*moved.window) : std::nullopt;
+        systemMove_ != Leader::None ? windowSystem_.position(*moved.window) : std::nullopt;
     if (!onScreen) {
         systemMoveTracker_->stop();
         return;
     }
+    // A move that ended without the toolkit's release (the window manager cancelled it, say)
+    // ends here, with the window where the window system shows it.
+    const bool ended = !windowSystem_.buttonHeld();
     const QPoint at =
         trackedFrom_ +
         (QPointF(*onScreen - trackedFromOnScreen_) / moved.window->devicePixelRatioF()).toPoint();
-    if (at == trackedTo_) return;
-    trackedTo_ = at;
-    // The moved window is the window manager's: only the others are placed.
-    follow(systemMove_, currentGeometry(), moved.window);
+    if (at != trackedTo_) {
+        trackedTo_ = at;
+        // The moved window is the window manager's: only the others are placed.
+        follow(systemMove_, currentGeometry(), moved.window);
+    }
+    if (ended) endSystemMove();
 }
 
 void WindowStack::focusKeyCapture() {

@@ -49,12 +49,14 @@ class WindowStack : public QObject {
     // While the window manager moves a window, the others follow where the window system shows
     // it, asked this often, since some window managers tell the program only at the end.
     static constexpr int kSystemMoveTrackMs = 16;
-    // Where the window system shows a window, in device pixels (windowOnScreenAt); tests replace
-    // it.
-    using WindowSystemPosition = std::function<std::optional<QPoint>(const QWidget&)>;
-    void setWindowSystemPosition(WindowSystemPosition position) {
-        windowSystemPosition_ = std::move(position);
-    }
+    // What the window system says of a move: where it shows a window, in device pixels
+    // (windowOnScreenAt), and whether a pointer button is still down (pointerButtonHeld). Tests
+    // replace them.
+    struct WindowSystem {
+        std::function<std::optional<QPoint>(const QWidget&)> position;
+        std::function<bool()> buttonHeld;
+    };
+    void setWindowSystem(WindowSystem windowSystem) { windowSystem_ = std::move(windowSystem); }
     bool layoutInProgress() const { return layoutInProgress_; }
     void setLayoutInProgress(bool on) { layoutInProgress_ = on; }
     StackVisibility visibility() const;
@@ -104,6 +106,7 @@ class WindowStack : public QObject {
     void takeLead(Leader window);
     void systemMoveStarted(Leader window);
     void releasedOn(Leader window);
+    void endSystemMove();
     void trackSystemMove();
     // The window a leader names, and its place in a stack's geometry.
     struct Leading {
@@ -129,7 +132,7 @@ class WindowStack : public QObject {
     Leader systemMove_ = Leader::None;  // the window the window manager moves, while it leads
     QTimer* systemMoveSettled_;
     QTimer* systemMoveTracker_;
-    WindowSystemPosition windowSystemPosition_;
+    WindowSystem windowSystem_;
     // The moved window's position when the move began, as the toolkit and as the window system
     // had it, and where the others last followed it to.
     QPoint trackedFrom_;

@@ -298,9 +298,11 @@ class CalculatorWidgetTest : public CalculatorTest {
         const QPoint keypadAt = keypad()->pos();
         const QPoint displayAt = display()->pos();
         QPoint shownAt = stripAt;  // in device pixels, which are the toolkit's here
-        calc_->stack()->setWindowSystemPosition([&](const QWidget& w) -> std::optional<QPoint> {
-            return &w == strip ? shownAt : w.pos();
-        });
+        bool buttonHeld = true;
+        calc_->stack()->setWindowSystem({[&](const QWidget& w) -> std::optional<QPoint> {
+                                             return &w == strip ? shownAt : w.pos();
+                                         },
+                                         [&] { return buttonHeld; }});
         MouseDrag drag(strip, {60, 8});
         emit strip->systemMoveStarted();
         shownAt += QPoint(30, 45);
@@ -320,6 +322,35 @@ class CalculatorWidgetTest : public CalculatorTest {
         QCOMPARE(keypad()->pos(), keypadAt + QPoint(-20, 55));
         moveAndSettle(strip, stripAt + QPoint(-15, 60));
         verifyStacked();
+    }
+
+    // A move the window manager ends without the toolkit's release (cancelled, say) ends when
+    // the window system has the button up: the others stand where it shows the strip, are not
+    // moved after that, and the pointer leads again once the move has settled.
+    void aMoveEndedWithoutAReleaseEndsWithTheButtonUp() {
+        TitleWindow* strip = calc_->title();
+        const QPoint keypadAt = keypad()->pos();
+        QPoint shownAt = strip->pos();
+        bool buttonHeld = true;
+        calc_->stack()->setWindowSystem({[&](const QWidget& w) -> std::optional<QPoint> {
+                                             return &w == strip ? shownAt : w.pos();
+                                         },
+                                         [&] { return buttonHeld; }});
+        MouseDrag drag(strip, {60, 8});
+        emit strip->systemMoveStarted();
+        shownAt += QPoint(20, 20);
+        QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(20, 20));
+        // Cancelled: the strip is back where it was, the button up.
+        shownAt -= QPoint(20, 20);
+        buttonHeld = false;
+        QTRY_COMPARE(keypad()->pos(), keypadAt);
+        shownAt += QPoint(50, 0);
+        QTest::qWait(3 * WindowStack::kSystemMoveTrackMs);
+        QCOMPARE(keypad()->pos(), keypadAt);
+        QTest::qWait(WindowStack::kSystemMoveSettleMs + 50);
+        hoverOver(keypad());
+        QCOMPARE(calc_->stack()->leader(), WindowStack::Leader::Keypad);
+        drag.releaseAt({});
     }
 
     void onlyTheLeaderDragsAndNotDuringLayout() {
