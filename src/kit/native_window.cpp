@@ -52,9 +52,8 @@ bool windowManagerRunning() {
 
 std::optional<QPoint> windowOnScreenAt(const QWidget& window) {
     xcb_connection_t* connection = toolkitConnection();
-    if (connection == nullptr || !window.testAttribute(Qt::WA_WState_Created)) return {};
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (screen == nullptr) return {};
+    const xcb_screen_t* screen = toolkitScreen();
+    if (screen == nullptr || !window.testAttribute(Qt::WA_WState_Created)) return {};
     xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
         connection,
         xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()),
@@ -68,8 +67,7 @@ std::optional<QPoint> windowOnScreenAt(const QWidget& window) {
 
 bool pointerButtonHeld() {
     xcb_connection_t* connection = toolkitConnection();
-    if (connection == nullptr) return false;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_screen_t* screen = toolkitScreen();
     if (screen == nullptr) return false;
     xcb_query_pointer_reply_t* reply =
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
@@ -100,9 +98,9 @@ namespace {
 // The toolkit makes a window with an alpha channel 32 bits deep, any other with the screen's own
 // depth. Known without asking the server: nothing here waits for it. 0 for a depth whose pixels
 // are not ARGB32's.
-std::uint8_t windowDepth(xcb_connection_t* connection, const QWidget& window) {
+std::uint8_t windowDepth(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_screen_t* screen = toolkitScreen();
     if (handle == nullptr || screen == nullptr) return 0;
     const std::uint8_t depth = handle->format().alphaBufferSize() > 0 ? 32 : screen->root_depth;
     return depth == 24 || depth == 32 ? depth : 0;
@@ -121,7 +119,7 @@ bool setWindowBackground(QWidget& window, const QImage& picture) {
     xcb_connection_t* connection = toolkitConnection();
     if (!sendableToX(connection, picture)) return false;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const std::uint8_t depth = windowDepth(connection, window);
+    const std::uint8_t depth = windowDepth(window);
     if (depth == 0) return false;
     const xcb_pixmap_t pixmap = sendPixmap(connection, id, depth, picture);
     useAsBackground(connection, window, pixmap);
@@ -133,7 +131,7 @@ bool setWindowBackground(QWidget& window, const SentPicture& picture) {
     xcb_connection_t* connection = toolkitConnection();
     if (connection == nullptr || picture.pixmap == 0) return false;
     window.winId();
-    if (windowDepth(connection, window) != picture.depth) return false;
+    if (windowDepth(window) != picture.depth) return false;
     useAsBackground(connection, window, picture.pixmap);
     return true;
 }

@@ -9,11 +9,9 @@ namespace cenke {
 
 PictureSender::PictureSender(std::vector<QImage> pictures)
     : pictures_(std::move(pictures)), sent_(pictures_.size()) {
-    xcb_connection_t* toolkit = toolkitConnection();
     std::string displayName = toolkitDisplayName();
-    if (toolkit == nullptr || displayName.empty()) return;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(toolkit)).data;
-    if (screen == nullptr) return;
+    const xcb_screen_t* screen = toolkitScreen();
+    if (screen == nullptr || displayName.empty()) return;
     thread_ = std::thread(&PictureSender::send, this, std::move(displayName), screen->root,
                           go_.get_future());
 }

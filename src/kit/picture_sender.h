@@ -35,11 +35,11 @@ class PictureSender {
 
   private:
     void send(std::string displayName, std::uint32_t root, std::future<bool> go);
+    void letThreadGo(bool sendPixels);
 
     std::vector<QImage> pictures_;
     std::vector<SentPicture> sent_;
     xcb_connection_t* connection_ = nullptr;  // the sender's own, once it has sent
-    void letThreadGo(bool sendPixels);
 
     std::promise<bool> go_;  // whether the thread sends the pixels or gives up
     bool goGiven_ = false;

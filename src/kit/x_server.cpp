@@ -29,6 +29,12 @@ Display* toolkitXDisplay() {
     return x11 != nullptr ? x11->display() : nullptr;
 }
 
+const xcb_screen_t* toolkitScreen() {
+    xcb_connection_t* connection = toolkitConnection();
+    return connection != nullptr ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data
+                                 : nullptr;
+}
+
 std::string toolkitDisplayName() {
     Display* display = toolkitXDisplay();
     const char* name = display != nullptr ? DisplayString(display) : nullptr;

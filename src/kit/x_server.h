@@ -16,6 +16,9 @@ namespace cenke {
 // The toolkit's own connection, as xcb and as Xlib see it; null on another window system.
 xcb_connection_t* toolkitConnection();
 _XDisplay* toolkitXDisplay();
+// The screen the toolkit's windows are on, with its root window and depth; null on another
+// window system.
+const xcb_screen_t* toolkitScreen();
 // The display the toolkit's connection was opened on (":0", say); empty on another window
 // system.
 std::string toolkitDisplayName();

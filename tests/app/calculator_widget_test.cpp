@@ -71,6 +71,34 @@ class CalculatorWidgetTest : public CalculatorTest {
         QCoreApplication::processEvents();
     }
 
+    // The pointer moving over a window, no button held.
+    static void hoverOver(QWidget* window) {
+        const QPointF at(window->width() / 2.0, window->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(window, &move);
+    }
+
+    // The window system as a window manager moving the caption strip has it: the strip shown
+    // at shownAt (in device pixels, which are the toolkit's here), the other windows where the
+    // toolkit has them, and a button held while buttonHeld.
+    struct MovedStrip {
+        MovedStrip(WindowStack& stack, QWidget* strip) : stack_(stack), shownAt(strip->pos()) {
+            stack.setWindowSystem({[this, strip](const QWidget& w) -> std::optional<QPoint> {
+                                       return &w == strip ? shownAt : w.pos();
+                                   },
+                                   [this] { return buttonHeld; }});
+        }
+        // The stack asks nothing of this one once it is gone.
+        ~MovedStrip() {
+            stack_.setWindowSystem(
+                {[](const QWidget&) { return std::optional<QPoint>(); }, [] { return false; }});
+        }
+        WindowStack& stack_;
+        QPoint shownAt;
+        bool buttonHeld = true;
+    };
+
   private slots:
     void init() { setUpCalculator(); }
 
@@ -252,14 +280,6 @@ class CalculatorWidgetTest : public CalculatorTest {
         verifyStacked();
     }
 
-    // The pointer moving over a window, no button held.
-    static void hoverOver(QWidget* window) {
-        const QPointF at(window->width() / 2.0, window->height() / 2.0);
-        QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(window, &move);
-    }
-
     // A window manager takes the caption strip's move once the pointer is some pixels on, by
     // then over the display, and keeps the pointer there while it moves the strip. It may report
     // the strip's new place only after the button is up, when the display has seen the pointer
@@ -297,15 +317,10 @@ class CalculatorWidgetTest : public CalculatorTest {
         const QPoint stripAt = strip->pos();
         const QPoint keypadAt = keypad()->pos();
         const QPoint displayAt = display()->pos();
-        QPoint shownAt = stripAt;  // in device pixels, which are the toolkit's here
-        bool buttonHeld = true;
-        calc_->stack()->setWindowSystem({[&](const QWidget& w) -> std::optional<QPoint> {
-                                             return &w == strip ? shownAt : w.pos();
-                                         },
-                                         [&] { return buttonHeld; }});
+        MovedStrip moved(*calc_->stack(), strip);
         MouseDrag drag(strip, {60, 8});
         emit strip->systemMoveStarted();
-        shownAt += QPoint(30, 45);
+        moved.shownAt += QPoint(30, 45);
         QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(30, 45));
         QCOMPARE(display()->pos(), displayAt + QPoint(30, 45));
         QCOMPARE(strip->pos(), stripAt);
@@ -313,11 +328,11 @@ class CalculatorWidgetTest : public CalculatorTest {
         const StackGeometry during = calc_->stack()->currentGeometry();
         QCOMPARE(QPoint(during.title.left, during.title.top), stripAt + QPoint(30, 45));
         QCOMPARE(calc_->settings()->x(), keypad()->x() + keypad()->width() + 2);
-        shownAt += QPoint(-50, 10);
+        moved.shownAt += QPoint(-50, 10);
         QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(-20, 55));
         // The move ends; the window manager then tells the toolkit where the strip is.
         drag.releaseAt({-20, 55});
-        shownAt += QPoint(5, 5);
+        moved.shownAt += QPoint(5, 5);
         QTest::qWait(3 * WindowStack::kSystemMoveTrackMs);
         QCOMPARE(keypad()->pos(), keypadAt + QPoint(-20, 55));
         moveAndSettle(strip, stripAt + QPoint(-15, 60));
@@ -330,21 +345,16 @@ class CalculatorWidgetTest : public CalculatorTest {
     void aMoveEndedWithoutAReleaseEndsWithTheButtonUp() {
         TitleWindow* strip = calc_->title();
         const QPoint keypadAt = keypad()->pos();
-        QPoint shownAt = strip->pos();
-        bool buttonHeld = true;
-        calc_->stack()->setWindowSystem({[&](const QWidget& w) -> std::optional<QPoint> {
-                                             return &w == strip ? shownAt : w.pos();
-                                         },
-                                         [&] { return buttonHeld; }});
+        MovedStrip moved(*calc_->stack(), strip);
         MouseDrag drag(strip, {60, 8});
         emit strip->systemMoveStarted();
-        shownAt += QPoint(20, 20);
+        moved.shownAt += QPoint(20, 20);
         QTRY_COMPARE(keypad()->pos(), keypadAt + QPoint(20, 20));
         // Cancelled: the strip is back where it was, the button up.
-        shownAt -= QPoint(20, 20);
-        buttonHeld = false;
+        moved.shownAt -= QPoint(20, 20);
+        moved.buttonHeld = false;
         QTRY_COMPARE(keypad()->pos(), keypadAt);
-        shownAt += QPoint(50, 0);
+        moved.shownAt += QPoint(50, 0);
         QTest::qWait(3 * WindowStack::kSystemMoveTrackMs);
         QCOMPARE(keypad()->pos(), keypadAt);
         QTest::qWait(WindowStack::kSystemMoveSettleMs + 50);

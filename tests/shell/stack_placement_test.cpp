@@ -17,6 +17,16 @@ Rect keypadAt(int left, int top = 300) {
     return {left, top, kKeypadWidth, 295};
 }
 
+// The caption strip on the display on the keypad, as the start leaves them.
+StackGeometry joinedColumn() {
+    StackGeometry joined;
+    joined.keypad = keypadAt(523, 287);
+    joined.display = {523, 234, 232, 53};
+    joined.title = {523, 217, 232, 17};
+    joined.screen = kScreen;
+    return joined;
+}
+
 bool inside(int left, int width, const Rect& screen) {
     return left >= screen.left && left + width <= screen.right();
 }
@@ -206,11 +216,7 @@ TEST(DialogPlacement, OverTheAnchorAndOnTheScreen) {
 // A caption strip the toolkit holds out of the column goes back on the display; one that is
 // joined, or a column that is not whole below it, is left as it is.
 TEST(StackGeometry, AStrayCaptionStripGoesBackOnTheDisplay) {
-    StackGeometry joined;
-    joined.keypad = keypadAt(523, 287);
-    joined.display = {523, 234, 232, 53};
-    joined.title = {523, 217, 232, 17};
-    joined.screen = kScreen;
+    const StackGeometry joined = joinedColumn();
     EXPECT_EQ(strayCaptionStrip(joined), std::nullopt);
 
     StackGeometry stray = joined;
@@ -229,11 +235,7 @@ TEST(StackGeometry, AStrayCaptionStripGoesBackOnTheDisplay) {
 // A display the toolkit holds out of the column goes back on the keypad, at the width it has;
 // one that is joined is left as it is.
 TEST(StackGeometry, AStrayDisplayGoesBackOnTheKeypad) {
-    StackGeometry joined;
-    joined.keypad = keypadAt(523, 287);
-    joined.display = {523, 234, 232, 53};
-    joined.title = {523, 217, 232, 17};
-    joined.screen = kScreen;
+    const StackGeometry joined = joinedColumn();
     EXPECT_EQ(strayDisplay(joined), std::nullopt);
 
     StackGeometry stray = joined;
